@@ -5,23 +5,32 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QWidget(parent)
+    , text_(text)
 {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void LinkLabel::paintEvent(QPaintEvent *event)
+void LinkLabel::setAlignment(Qt::Alignment alignment)
 {
-    QLabel::paintEvent(event);
+    alignment_ = alignment;
+    update();
+}
+
+void LinkLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment_), palette(), isEnabled(), text_,
+                          QPalette::WindowText);
     if (!hasFocus())
         return;
     // The dotted rectangle of the buttons' focus, around the words.
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment()), text());
+    const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment_), text_);
     painter.drawRect(words.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
@@ -42,7 +51,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
         activate();
     else
-        QLabel::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
 }
 
 BorderedLabel::BorderedLabel(const QString &text, QWidget *parent)

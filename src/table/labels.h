@@ -4,12 +4,18 @@
 
 #include <QLabel>
 
-// A label that reports a click of the left button released over it, or Enter or Space while it
-// has the focus, which only the Tab key gives it.
-class LinkLabel : public QLabel {
+// A line of text used as a link: it reports a click of the left button released over it, or
+// Enter or Space while it has the focus, which only the Tab key gives it. It draws its text as a
+// plain label does, but is no QLabel: a label that takes the focus lays its text out in a rich
+// text document as soon as it is polished, which loads every font before the window first shows.
+class LinkLabel : public QWidget {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+    QString text() const { return text_; }
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
 
     Q_INVOKABLE void activate() { emit clicked(); }
 
@@ -21,6 +27,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // A label on its own background colour inside a one-pixel flat black border.
