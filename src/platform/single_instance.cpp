@@ -5,16 +5,23 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +65,102 @@ void say(const QString &line)
     std::fprintf(stderr, "tableau-periodique: %s\n", qUtf8Printable(line));
 }
 
+// The copies speak through a Unix-domain socket directly rather than through Qt Network, whose
+// loading alone (with Kerberos and the proxy library behind it) would cost every start.
+
+QString lastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The socket's address; nothing when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    return address;
+}
+
+int newSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// A socket connected to the copy listening at `path`; -1 when none listens there (yet).
+int connectTo(const QString &path)
+{
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
+        return -1;
+    const int socket = newSocket();
+    if (socket < 0)
+        return -1;
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// One end of a connection between two copies, which it closes when it goes. It reads what
+// arrives up to the end of the first line and hands that line on; a connection that closes
+// first, or whose line is too long, hands on nothing.
+class LineConnection : public QObject {
+public:
+    using LineHandler = std::function<void(LineConnection &connection, const std::optional<QByteArray> &line)>;
+
+    LineConnection(int socket, LineHandler handler, QObject *parent = nullptr)
+        : QObject(parent)
+        , socket_(socket)
+        , notifier_(socket, QSocketNotifier::Read)
+        , handler_(std::move(handler))
+    {
+        connect(&notifier_, &QSocketNotifier::activated, this, &LineConnection::readAvailable);
+    }
+    ~LineConnection() override
+    {
+        notifier_.setEnabled(false);
+        ::close(socket_);
+    }
+
+    // The line is a few bytes: it fits at once in the empty buffer of a new connection.
+    bool send(const QByteArray &line)
+    {
+        return ::send(socket_, line.constData(), line.size(), MSG_NOSIGNAL) == line.size();
+    }
+
+private:
+    void readAvailable()
+    {
+        char chunk[kLongestRequest];
+        const ssize_t count = ::read(socket_, chunk, sizeof chunk);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (count > 0)
+            received_.append(chunk, count);
+        const qsizetype end = received_.indexOf('\n');
+        if (end >= 0 && end < kLongestRequest)
+            finish(received_.left(end + 1));
+        else if (count <= 0 || received_.size() >= kLongestRequest)
+            finish(std::nullopt);
+    }
+
+    void finish(const std::optional<QByteArray> &line)
+    {
+        notifier_.setEnabled(false);
+        handler_(*this, line);
+    }
+
+    int socket_;
+    QSocketNotifier notifier_;
+    QByteArray received_;
+    LineHandler handler_;
+};
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &directory, std::chrono::milliseconds answerTime, QObject *parent)
@@ -75,7 +178,7 @@ SingleInstance::SingleInstance(const QString &directory, std::chrono::millisecon
 SingleInstance::~SingleInstance()
 {
     // The socket goes before the lock, so that whoever takes the lock next can listen.
-    delete server_;
+    stopListening();
 }
 
 bool SingleInstance::claim()
@@ -106,57 +209,72 @@ bool SingleInstance::claim()
 
 void SingleInstance::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Left behind by a copy that crashed; nobody else listens there while we hold the lock.
-    QLocalServer::removeServer(socketPath_);
-    if (!server_->listen(socketPath_)) {
-        say(QStringLiteral("cannot listen on %1 (%2); a later start will not find this copy")
-                .arg(socketPath_, server_->errorString()));
+    const std::optional<sockaddr_un> address = socketAddress(socketPath_);
+    if (!address) {
+        say(QStringLiteral("cannot listen on %1 (path too long); a later start will not find this copy")
+                .arg(socketPath_));
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server_->nextPendingConnection())
-            answer(socket);
-    });
+    // Left behind by a copy that crashed; nobody else listens there while we hold the lock.
+    ::unlink(address->sun_path);
+    listeningSocket_ = newSocket();
+    // Only this user may ask this copy anything.
+    const bool listening = listeningSocket_ >= 0
+        && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
+        && ::chmod(address->sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(listeningSocket_, SOMAXCONN) == 0;
+    if (!listening) {
+        say(QStringLiteral("cannot listen on %1 (%2); a later start will not find this copy")
+                .arg(socketPath_, lastSystemError()));
+        stopListening();
+        return;
+    }
+    requests_ = new QSocketNotifier(listeningSocket_, QSocketNotifier::Read, this);
+    connect(requests_, &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
 }
 
-void SingleInstance::answer(QLocalSocket *socket)
+void SingleInstance::stopListening()
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > kLongestRequest)
-                socket->abort();
+    if (listeningSocket_ < 0)
+        return;
+    delete requests_;
+    requests_ = nullptr;
+    ::close(listeningSocket_);
+    listeningSocket_ = -1;
+    QFile::remove(socketPath_);
+}
+
+void SingleInstance::acceptRequests()
+{
+    for (;;) {
+        const int socket = ::accept4(listeningSocket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
             return;
-        }
-        // No answer from a copy that is ending: the later start then waits to take over.
-        if (socket->readLine(kLongestRequest) == kRequest && (!bringToFront_ || bringToFront_()))
-            socket->write(kAnswer);
-        socket->disconnectFromServer();
-    });
+        new LineConnection(
+            socket,
+            [this](LineConnection &connection, const std::optional<QByteArray> &line) {
+                // No answer from a copy that is ending: the later start then waits to take over.
+                if (line == kRequest && (!bringToFront_ || bringToFront_()))
+                    connection.send(kAnswer);
+                connection.deleteLater();
+            },
+            this);
+    }
 }
 
 bool SingleInstance::askRunningCopy(std::chrono::milliseconds wait)
 {
-    QLocalSocket socket;
+    const int socket = connectTo(socketPath_);
+    if (socket < 0)
+        return false;
     QEventLoop loop;
     bool shown = false;
-    connect(&socket, &QLocalSocket::connected, &socket, [&socket] { socket.write(kRequest); });
-    connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-        if (!socket.canReadLine())
-            return;
-        shown = socket.readLine(kLongestRequest) == kAnswer;
+    LineConnection connection(socket, [&](LineConnection &, const std::optional<QByteArray> &line) {
+        shown = line == kAnswer;
         loop.quit();
     });
-    connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
-
-    socket.connectToServer(socketPath_);
-    // A refused connection fails at once, before the loop could see it.
-    if (socket.state() == QLocalSocket::UnconnectedState)
+    if (!connection.send(kRequest))
         return false;
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
     // An event loop rather than a blocking wait, so that a holder in this same process can answer.
     loop.exec();
     return shown;

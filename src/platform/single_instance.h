@@ -16,8 +16,7 @@
 #include <chrono>
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QWidget;
 
 class SingleInstance : public QObject {
@@ -46,7 +45,8 @@ public:
 
 private:
     void listen();
-    void answer(QLocalSocket *socket);
+    void acceptRequests();
+    void stopListening();
     // Asks the copy that holds the lock to come to the front; true once it has said it did.
     bool askRunningCopy(std::chrono::milliseconds wait);
 
@@ -55,6 +55,7 @@ private:
     QString socketPath_;
     std::chrono::milliseconds answerTime_;
     QLockFile lock_;
-    QLocalServer *server_ = nullptr;
+    int listeningSocket_ = -1;
+    QSocketNotifier *requests_ = nullptr;
     std::function<bool()> bringToFront_;
 };
