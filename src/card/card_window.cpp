@@ -271,6 +271,8 @@ void CardWindow::preload(int z)
     const Element shown = std::exchange(element_, catalogue::element(z));
     drawCard();
     element_ = shown;
+    // Its text takes the machine's fonts, so it is rendered here rather than by the build.
+    artwork(kMetalPicture, kMetalPictureSize, card_->image().devicePixelRatio());
 }
 
 void CardWindow::activate()

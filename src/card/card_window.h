@@ -68,7 +68,7 @@ public:
     // The same for any record, such as one that the catalogue does not hold.
     void load(const Element &element);
     // Draws the card of element z once, unseen, while the window is not loaded: its fonts, their
-    // shaping and its glyphs are then ready for the first opening.
+    // shaping and its glyphs are then ready for the first opening, and so is the metals' mark.
     void preload(int z);
     // Z of the element whose card is shown, or was shown last.
     int element() const { return element_.z; }
