@@ -5,11 +5,16 @@
 #include "surface.h"
 #include "table_layout.h"
 
+#include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kKeyLine = 18; // length of a key line, and the gap between it and its text
+// The rows that hold the key, with a margin for the descent of the lowest text.
+constexpr int kKeyBandHeight = TableLayout::kSampleCell.bottom() + 8;
 
 // Level of the middle of a sample label, on the window.
 int keyLevel(const QRect &label)
@@ -50,7 +55,8 @@ void rightKey(Surface &window, const QRect &label, QRgb colour)
 
 void drawBackground(Surface &window)
 {
-    for (int y = 0; y < kBackdropHeight; ++y) {
+    const int rows = std::min(kBackdropHeight, int(std::ceil(window.scaleHeight())));
+    for (int y = 0; y < rows; ++y) {
         const double depth = y / 600.0;
         const int g = nearest(255 - depth * 55);
         const int b = nearest(255 - depth * 75);
@@ -75,4 +81,25 @@ void drawSampleKey(Surface &window)
     window.printOn(QStringLiteral("-1"));
     window.currentY += 4;
     window.print(QStringLiteral(")"));
+}
+
+void Backdrop::prepare(qreal devicePixelRatio)
+{
+    if (!gradient_.isNull() && gradient_.devicePixelRatio() == devicePixelRatio)
+        return;
+    Surface column(QSize(1, kBackdropHeight), Qt::white, devicePixelRatio);
+    drawBackground(column);
+    gradient_ = column.image();
+    Surface band(QSize(kBackdropWidth, kKeyBandHeight), Qt::white, devicePixelRatio);
+    drawBackground(band);
+    drawSampleKey(band);
+    keyBand_ = band.image();
+}
+
+void Backdrop::paint(QPainter &painter) const
+{
+    // As wide as the band and as high as the column: the same device pixels as one picture.
+    const QSizeF whole(keyBand_.deviceIndependentSize().width(), gradient_.deviceIndependentSize().height());
+    painter.drawImage(QRectF(QPointF(0, 0), whole), gradient_);
+    painter.drawImage(QPointF(0, 0), keyBand_);
 }

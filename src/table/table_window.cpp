@@ -2,7 +2,6 @@
 
 #include "app_dir.h"
 #include "artwork.h"
-#include "backdrop.h"
 #include "biography_window.h"
 #include "card_window.h"
 #include "catalogue.h"
@@ -452,26 +451,21 @@ void TableWindow::drawLegend()
 
 void TableWindow::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = zoom::drawingRatio(this);
-    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio) {
-        // The background and the key never change: drawn once, then only copied to the screen.
-        Surface window(QSize(kBackdropWidth, kBackdropHeight), Qt::white, ratio);
-        drawBackground(window);
-        drawSampleKey(window);
-        backdrop_ = window.image();
-    }
+    // The background and the key never change: drawn once, then only copied to the screen.
+    backdrop_.prepare(zoom::drawingRatio(this));
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QTransform design = zoom::designToWidget(this);
     if (presenting_) {
         // Beside the layout, each row of the gradient runs on to the edges of the screen.
         const QRectF drawn = design.mapRect(QRectF(0, 0, kBackdropWidth, kBackdropHeight));
-        const QRectF rows(0, 0, 1, backdrop_.height());
-        painter.drawImage(QRectF(0, drawn.top(), drawn.left(), drawn.height()), backdrop_, rows);
-        painter.drawImage(QRectF(drawn.right(), drawn.top(), width() - drawn.right(), drawn.height()), backdrop_, rows);
+        const QImage &rows = backdrop_.gradientColumn();
+        const QRectF column(0, 0, 1, rows.height());
+        painter.drawImage(QRectF(0, drawn.top(), drawn.left(), drawn.height()), rows, column);
+        painter.drawImage(QRectF(drawn.right(), drawn.top(), width() - drawn.right(), drawn.height()), rows, column);
     }
     painter.setTransform(design);
-    painter.drawImage(QPoint(0, 0), backdrop_);
+    backdrop_.paint(painter);
 }
 
 // ---- Colouring mode -------------------------------------------------------------------------

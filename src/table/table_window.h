@@ -4,6 +4,7 @@
 // command buttons, the legend and the line of instructions. It is the start-up window and lives
 // for the whole run; every other window is opened from here.
 
+#include "backdrop.h"
 #include "colouring_modes.h"
 #include "help_viewer.h"
 #include "main_window_link.h"
@@ -185,7 +186,7 @@ private:
     bool firstFrameDrawn_ = false;
     std::unique_ptr<Surface> cellSurface_;   // the hidden surface on which each cell is drawn: 39 × 47
     std::unique_ptr<Surface> legendSurface_; // the legend's persistent drawing: 119 × 63
-    QImage backdrop_;                        // background and key, drawn once per ratio
+    Backdrop backdrop_;
     QCursor hand_;
     bool fitting_ = false;
     SearchWindow *searchWindow_ = nullptr;   // while the search window is open

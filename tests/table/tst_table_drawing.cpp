@@ -8,6 +8,7 @@
 #include "artwork.h"
 #include "surface.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void background();
     void sampleKey_data();
     void sampleKey();
+    void backdropPaintsAsOnePicture_data();
+    void backdropPaintsAsOnePicture();
     void symbolLeftOutOnlyInRadiusMode_data();
     void symbolLeftOutOnlyInRadiusMode();
     void nameCentredOrFromTheLeftEdge_data();
@@ -109,6 +112,36 @@ void TableDrawingTest::sampleKey()
     drawBackground(window);
     drawSampleKey(window);
     QCOMPARE(pixelAt(window.image(), at.x(), at.y()), colour);
+}
+
+void TableDrawingTest::backdropPaintsAsOnePicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The backdrop keeps a column of its gradient and the band of its key; painted, they must give
+// every pixel of the whole picture, the key's lowest text included.
+void TableDrawingTest::backdropPaintsAsOnePicture()
+{
+    QFETCH(qreal, ratio);
+    Surface whole(QSize(kBackdropWidth, kBackdropHeight), Qt::white, ratio);
+    drawBackground(whole);
+    drawSampleKey(whole);
+    const QImage expected = whole.image();
+
+    Backdrop backdrop;
+    backdrop.prepare(ratio);
+    QImage painted(expected.size(), expected.format());
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    backdrop.paint(painter);
+    painter.end();
+    QCOMPARE(painted, expected);
 }
 
 void TableDrawingTest::symbolLeftOutOnlyInRadiusMode_data()
