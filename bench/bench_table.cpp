@@ -4,6 +4,7 @@
 // loads the fonts, is measured once and printed before the others.
 
 #include "card_window.h"
+#include "framed_picture.h"
 #include "table_window.h"
 
 #include <QApplication>
@@ -38,7 +39,9 @@ protected:
     }
 };
 
-// Builds and shows the window, and returns once its first frame has been painted.
+// Builds and shows the window, and returns once its first frame has been painted: the round of
+// events that delivers the paint returns with the whole frame drawn. What the window does after
+// its first frame (preparing the card window) is left to the next rounds.
 std::unique_ptr<TableWindow> startUp()
 {
     FirstPaint watch;
@@ -47,10 +50,18 @@ std::unique_ptr<TableWindow> startUp()
     window->show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // The paint event has been handled once the queue that delivered it is done.
-    QCoreApplication::processEvents();
     window->removeEventFilter(&watch);
     return window;
+}
+
+// Runs the events that follow the first frame, up to the card window being prepared.
+CardWindow *waitForCardWindow(const TableWindow &window)
+{
+    for (;;) {
+        if (auto *card = window.findChild<CardWindow *>(QString(), Qt::FindDirectChildrenOnly))
+            return card;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 // The change to the mode numbered `mode` (ColouringMode, from 0 for no colouring); the change
@@ -72,11 +83,14 @@ BENCHMARK(BM_modeChange)
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond);
 
+// A start-up again in the same process, the fonts already loaded. Each window is left to prepare
+// its card window, as the program does after its first frame, before it is destroyed.
 void BM_startUp(benchmark::State &state)
 {
     for (auto _ : state) {
         std::unique_ptr<TableWindow> window = startUp();
         state.PauseTiming();
+        waitForCardWindow(*window);
         window.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -113,12 +127,12 @@ protected:
 void BM_cellClickToCard(benchmark::State &state)
 {
     std::unique_ptr<TableWindow> window = startUp();
-    CardWindow *card = window->findChild<CardWindow *>();
+    CardWindow *card = waitForCardWindow(*window);
     CloseAfterFirstPaint watch;
     for (auto _ : state) {
         card->installEventFilter(&watch);
         watch.clock.start();
-        window->openCard(26);
+        window->cell(26)->activate();
         state.SetIterationTime(watch.elapsedSeconds);
     }
 }
