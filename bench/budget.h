@@ -10,8 +10,8 @@ namespace budget {
 inline constexpr char kLinePrefix[] = "budget: ";
 
 // What a figure measures. Times are processor time of the whole process, which the other work
-// of a shared machine hardly changes, or clock time where it is timed by hand around an event
-// loop that may wait.
+// of a shared machine moves much less than the clock, or clock time where it is timed by hand
+// around an event loop that may wait.
 enum class Measure { ProcessorTime, ClockTime, Memory };
 
 // Prints one figure: what it is, its value (milliseconds, or megabytes for memory), its limit

@@ -20,8 +20,8 @@ figures=$(sed -n 's/^budget: //p' "$report")
 echo
 echo "== Budgets: Release build, offscreen platform, test fonts (output kept in $report)"
 echo "   Times are processor time (CPU time of the whole process per iteration), which the other"
-echo "   work on this shared machine hardly changes; \"clock\" marks times taken by the clock, by hand,"
-echo "   around the card's event loop, which may wait."
+echo "   work on this shared machine moves much less than the clock (a busy machine still adds some);"
+echo "   \"clock\" marks times taken by the clock, by hand, around the card's event loop, which may wait."
 echo "$figures"
 echo "$(grep -c . <<<"$figures") figures, $(grep -c ' OVER$' <<<"$figures") over budget"
 for program in "${failed[@]}"; do
