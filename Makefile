@@ -38,10 +38,7 @@ monkey: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	@for b in build/release/bench/bench-*; do \
-	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	  echo "== $$b"; QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$(CURDIR)/tests/fonts.conf "$$b"; \
-	done
+	@scripts/run-benchmarks.sh build/release
 
 # The Debian package, from a Release build: build/package/tableau-periodique_<version>_<arch>.deb.
 package: deps

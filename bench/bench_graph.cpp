@@ -1,7 +1,9 @@
 // The graph window: drawing a whole graph, and the work of one pointer move over it.
 
+#include "budget.h"
 #include "catalogue.h"
 #include "fake_main_window.h"
+#include "graph_kinds.h"
 #include "graph_window.h"
 
 #include <QApplication>
@@ -21,13 +23,16 @@ void sendMouseMove(GraphWindow &g, QPoint position)
 void BM_Plot(benchmark::State &state)
 {
     FakeMainWindow main;
-    GraphWindow g(main, graph::GraphKind(state.range(0)));
+    const auto kind = graph::GraphKind(state.range(0));
+    GraphWindow g(main, kind);
+    state.SetLabel(graph::describe(kind).id.toString().toStdString());
     for (auto _ : state) {
         g.plot();
         benchmark::DoNotOptimize(g.image().constBits());
     }
 }
-BENCHMARK(BM_Plot)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plot)->DenseRange(1, 4)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+const budget::RunFigure plotFigure("plotting a graph, slowest kind", "BM_Plot", 3);
 
 // The pointer going to and fro between two points inside the plotting area of a shown melting
 // graph; with `repaint`, each move is followed by the repaint of the strips it marked, up to the
@@ -48,9 +53,12 @@ void crossHairMoves(benchmark::State &state, bool repaint)
 }
 
 void BM_CrossHairMove(benchmark::State &state) { crossHairMoves(state, false); }
-BENCHMARK(BM_CrossHairMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossHairMove)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+const budget::RunFigure bareMoveFigure("one cross-hair move, without its repaint", "BM_CrossHairMove", 0.05);
 
 void BM_CrossHairMoveAndRepaint(benchmark::State &state) { crossHairMoves(state, true); }
-BENCHMARK(BM_CrossHairMoveAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossHairMoveAndRepaint)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+const budget::RunFigure moveFigure("one cross-hair move, as the user sees it: with its repaint",
+                                   "BM_CrossHairMoveAndRepaint", 0.05);
 
 } // namespace

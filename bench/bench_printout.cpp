@@ -1,6 +1,7 @@
 // The printout of the classification, from the main window's current drawing to a PDF file on
 // disk, in the physical-state mode of the start-up.
 
+#include "budget.h"
 #include "classification_printout.h"
 #include "surface.h"
 #include "table_window.h"
@@ -26,6 +27,8 @@ void BM_PrintClassificationToPdf(benchmark::State &state)
         printClassification(page, window.classificationPage());
     }
 }
-BENCHMARK(BM_PrintClassificationToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintClassificationToPdf)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+const budget::RunFigure printoutFigure("printout of the classification to a PDF file", "BM_PrintClassificationToPdf",
+                                       100);
 
 } // namespace

@@ -1,13 +1,11 @@
 // The main of the benchmark programs that need no more than a Qt application around them.
 
+#include "budget.h"
+
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return budget::runBenchmarks(argc, argv);
 }
