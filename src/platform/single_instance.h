@@ -42,6 +42,7 @@ public:
     void raiseOnRequest(QWidget &window);
 
     QString lockFilePath() const { return lockPath_; }
+    QString socketPath() const { return socketPath_; }
 
 private:
     void listen();

@@ -18,7 +18,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -44,6 +48,7 @@ private slots:
     void lockOfAKilledCopyIsTakenOver();
     void endingCopyHandsOver();
     void silentCopyDoesNotHangTheStart();
+    void strangersDoNotBlockTheAnswer();
 
 private:
     // Starts `--hold dir` and waits until it holds the directory.
@@ -187,6 +192,38 @@ void SingleInstanceTest::silentCopyDoesNotHangTheStart()
     // Once the stopped copy has been killed, the next start runs (and clears its files).
     SingleInstance next(dir.path());
     QVERIFY(next.claim());
+}
+
+// Connections that never say a whole line, or say too much, hold up nobody else's request.
+void SingleInstanceTest::strangersDoNotBlockTheAnswer()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SingleInstance first(dir.path());
+    FrontRequests asked;
+    asked.answerFor(first);
+    QVERIFY(first.claim());
+
+    const QByteArray path = QFile::encodeName(first.socketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(path.size() < qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const auto connectStranger = [&address] {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? socket : -1;
+    };
+    const int silent = connectStranger();
+    const int talkative = connectStranger();
+    QVERIFY(silent >= 0 && talkative >= 0);
+    const QByteArray noEnd(4096, 'x');
+    QCOMPARE(::write(talkative, noEnd.constData(), noEnd.size()), ssize_t(noEnd.size()));
+
+    SingleInstance later(dir.path(), 2s);
+    QVERIFY(!later.claim());
+    QCOMPARE(asked.count, 1);
+    ::close(silent);
+    ::close(talkative);
 }
 
 // The holder of the --hold mode.
