@@ -10,11 +10,13 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <utility>
 
 // Pixel model. The painter works in logical pixels on an image (device pixels on a printer); a
 // pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1). Boxes and plain lines are filled
@@ -121,6 +123,16 @@ struct Surface::Impl {
     using FaceKey = std::tuple<QString, double, bool, bool>;
     std::map<FaceKey, Face> faces;
     Face *face = nullptr;
+    // The layouts of the two texts last measured, until they are printed: a text is mostly
+    // measured to be placed and printed right after, and a line being filled is printed once the
+    // next word has been found not to fit.
+    struct Measured {
+        const Face *face = nullptr;
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    std::array<Measured, 2> measured;
+    std::size_t lastMeasured = 0;
 
     bool onPrinter() const { return printer != nullptr; }
     bool onPaper() const { return !areaSize.isEmpty(); }
@@ -261,13 +273,30 @@ const QFontMetricsF &Surface::metrics() const
     return d_->face->metrics;
 }
 
+std::unique_ptr<QTextLayout> Surface::layOut(const QString &text) const
+{
+    auto layout = std::make_unique<QTextLayout>(text, d_->face->font, measuringDevice());
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(oneLine);
+    layout->beginLayout();
+    layout->createLine().setPosition(QPointF(0, 0)); // one line, its top at 0
+    layout->endLayout();
+    return layout;
+}
+
+// The advance of a line laid out is the font metrics' horizontal advance of its text, to the
+// last bit: measuring and printing share one shaping of the text.
 double Surface::textWidth(const QString &text) const
 {
-    QHash<QString, double> &widths = d_->face->widths;
-    auto found = widths.constFind(text);
-    if (found == widths.constEnd()) {
-        makeRoom(widths);
-        found = widths.insert(text, metrics().horizontalAdvance(text));
+    Face &face = *d_->face;
+    auto found = face.widths.constFind(text);
+    if (found == face.widths.constEnd()) {
+        auto layout = layOut(text);
+        makeRoom(face.widths);
+        found = face.widths.insert(text, layout->lineAt(0).horizontalAdvance());
+        d_->lastMeasured = (d_->lastMeasured + 1) % d_->measured.size();
+        d_->measured[d_->lastMeasured] = {&face, text, std::move(layout)};
     }
     return *found / unitsPerScaleUnit();
 }
@@ -279,15 +308,20 @@ double Surface::textHeight(const QString &) const
 
 const QList<QGlyphRun> &Surface::shaped(const QString &text) const
 {
-    QHash<QString, QList<QGlyphRun>> &glyphs = d_->face->glyphs;
-    auto found = glyphs.constFind(text);
-    if (found == glyphs.constEnd()) {
-        makeRoom(glyphs);
-        QTextLayout layout(text, d_->face->font, measuringDevice());
-        layout.beginLayout();
-        layout.createLine().setPosition(QPointF(0, 0)); // one line, its top at 0
-        layout.endLayout();
-        found = glyphs.insert(text, layout.glyphRuns());
+    Face &face = *d_->face;
+    auto found = face.glyphs.constFind(text);
+    if (found == face.glyphs.constEnd()) {
+        const auto measured = std::find_if(d_->measured.begin(), d_->measured.end(),
+                                           [&](const Impl::Measured &m) { return m.face == &face && m.text == text; });
+        const std::unique_ptr<QTextLayout> layout =
+            measured != d_->measured.end() ? std::exchange(*measured, {}).layout : layOut(text);
+        makeRoom(face.glyphs);
+        found = face.glyphs.insert(text, layout->glyphRuns());
+        // Printing on along the line moves past the text: its width comes with the layout.
+        if (!face.widths.contains(text)) {
+            makeRoom(face.widths);
+            face.widths.insert(text, layout->lineAt(0).horizontalAdvance());
+        }
     }
     return *found;
 }

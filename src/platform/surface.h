@@ -22,6 +22,7 @@ class QFont;
 class QGlyphRun;
 class QFontMetricsF;
 class QPainter;
+class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
 
@@ -158,6 +159,7 @@ private:
     QSizeF sizeInPainterUnits() const;
     QPoint toPixel(double x, double y) const;
     QRect pixelBox(double x1, double y1, double x2, double y2) const;
+    std::unique_ptr<QTextLayout> layOut(const QString &text) const;
     const QList<QGlyphRun> &shaped(const QString &text) const;
     void drawTextHere(const QString &text);
     void drawCircle(double x, double y, double r, QColor colour, std::optional<ArcAngles> angles);

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "surface.h"
 
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void arcWithoutRadiiIsNotFilled();
     void printMovesTheCurrentPosition();
     void textHangsBelowCurrentY();
+    void textWidthIsTheFontAdvance_data();
+    void textWidthIsTheFontAdvance();
     void fontPixelSizes_data();
     void fontPixelSizes();
     void fontFamilies_data();
@@ -341,6 +344,39 @@ void SurfaceTest::textHangsBelowCurrentY()
         for (int x = 0; x < image.width() && !blue; ++x)
             blue = image.pixelColor(x, y) == kBlue;
     QVERIFY(blue);
+}
+
+void SurfaceTest::textWidthIsTheFontAdvance_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("word") << QStringLiteral("Hydrogène");
+    QTest::newRow("blanks at both ends") << QStringLiteral("   État physique dans les CNTP   ");
+    QTest::newRow("kerned pair") << QStringLiteral("AV Ta");
+    QTest::newRow("digits and separators") << QStringLiteral(" 1 535,07 ");
+}
+
+void SurfaceTest::textWidthIsTheFontAdvance()
+{
+    // Measured first (its layout kept for the printing), printed first (measured from the
+    // printing's layout) or printed alone: the same advance, the same pixels.
+    QFETCH(QString, text);
+    const FontSpec font{QStringLiteral("Arial"), 10, false, true};
+    Surface measuredFirst(QSize(300, 20));
+    Surface printedFirst(QSize(300, 20));
+    Surface printedAlone(QSize(300, 20));
+    for (Surface *surface : {&measuredFirst, &printedFirst, &printedAlone}) {
+        surface->setFont(font);
+        surface->currentX = 2.25;
+    }
+    const double advance = QFontMetricsF(makeFont(font), &measuredFirst.image()).horizontalAdvance(text);
+    QCOMPARE(measuredFirst.textWidth(text), advance);
+    measuredFirst.printOn(text);
+    printedFirst.printOn(text);
+    QCOMPARE(printedFirst.currentX, 2.25 + advance);
+    QCOMPARE(printedFirst.textWidth(text), advance);
+    printedAlone.print(text);
+    QCOMPARE(measuredFirst.image(), printedAlone.image());
+    QCOMPARE(printedFirst.image(), printedAlone.image());
 }
 
 void SurfaceTest::fontPixelSizes_data()
