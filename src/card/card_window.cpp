@@ -252,27 +252,46 @@ void CardWindow::load(int z)
 void CardWindow::load(const Element &element)
 {
     link_.closeSearchWindow();
-    // The main window may have been zoomed since the last drawing.
-    const qreal ratio = zoom::factor(this) * screenRatio(link_);
-    if (ratio != card_->image().devicePixelRatio()) {
-        card_ = std::make_unique<Surface>(QSize(kWidth, kHeight), Qt::white, ratio);
-        renderPictures(ratio);
-    }
+    useCurrentRatio();
     element_ = element;
     activatedSinceLoad_ = false;
     loaded_ = true;
-    drawCard();
+    if (!holdsPreparedCard(element))
+        drawCard();
 }
 
-void CardWindow::preload(int z)
+void CardWindow::prepare(int z)
 {
     if (loaded_)
         return;
-    const Element shown = std::exchange(element_, catalogue::element(z));
+    useCurrentRatio();
+    const Element &element = catalogue::element(z);
+    if (holdsPreparedCard(element))
+        return;
+    const Element shown = std::exchange(element_, element);
     drawCard();
     element_ = shown;
+    prepared_ = PreparedCard{z, link_.colouringMode()};
     // Its text takes the machine's fonts, so it is rendered here rather than by the build.
     artwork(kMetalPicture, kMetalPictureSize, card_->image().devicePixelRatio());
+}
+
+void CardWindow::useCurrentRatio()
+{
+    // The main window may have been zoomed, or moved to another screen, since the last drawing.
+    const qreal ratio = zoom::factor(this) * screenRatio(link_);
+    if (ratio == card_->image().devicePixelRatio())
+        return;
+    card_ = std::make_unique<Surface>(QSize(kWidth, kHeight), Qt::white, ratio);
+    prepared_.reset();
+    renderPictures(ratio);
+}
+
+bool CardWindow::holdsPreparedCard(const Element &element) const
+{
+    // Only the catalogue's own records are prepared: another record with the same Z, which a
+    // caller may build, is drawn anew.
+    return prepared_ && &element == &catalogue::element(prepared_->z) && prepared_->mode == link_.colouringMode();
 }
 
 void CardWindow::activate()
@@ -415,6 +434,7 @@ QStringList CardWindow::readingLines() const
 
 void CardWindow::drawCard()
 {
+    prepared_.reset();
     for (PictureArea *control : arrows_)
         control->setVisible(false);
     card_->clear();

@@ -4,6 +4,7 @@
 // arrows that lead to its neighbours in the classification, a printer picture and a close button.
 
 #include "classification.h"
+#include "colouring_modes.h"
 #include "element.h"
 #include "fonts.h"
 
@@ -67,9 +68,11 @@ public:
     void load(int z);
     // The same for any record, such as one that the catalogue does not hold.
     void load(const Element &element);
-    // Draws the card of element z once, unseen, while the window is not loaded: its fonts, their
-    // shaping and its glyphs are then ready for the first opening, and so is the metals' mark.
-    void preload(int z);
+    // Draws the card of element z unseen while the window is not loaded, unless that drawing is
+    // there already: loading z next, in the same colouring mode, shows it without drawing it
+    // again. The first preparation also readies the fonts, their shaping, their glyphs and the
+    // metals' mark for whichever card opens first.
+    void prepare(int z);
     // Z of the element whose card is shown, or was shown last.
     int element() const { return element_.z; }
 
@@ -145,6 +148,10 @@ private:
     void printOn(Surface &s, const QString &text);
     void printLine(Surface &s, const QString &text, bool wrapped = false);
     void record(const Surface &s, const QString &text, bool wrapped);
+    // Takes a new surface when the window's pixel ratio (screen and zoom) has changed.
+    void useCurrentRatio();
+    // Whether the surface holds the card of `element`, drawn by prepare() in the current mode.
+    bool holdsPreparedCard(const Element &element) const;
     // Names the card, its arrows and its pictures for assistive technologies.
     void describeForScreenReaders();
 
@@ -157,6 +164,12 @@ private:
     CardLayout layout_;
     bool activatedSinceLoad_ = false;
     bool loaded_ = false;
+    // The card that prepare() drew on the surface, until anything else is drawn there.
+    struct PreparedCard {
+        int z;
+        ColouringMode mode;
+    };
+    std::optional<PreparedCard> prepared_;
     // Running angles of the pie chart, reset by each drawing.
     float a0_ = 0;
     float a1_ = 0;

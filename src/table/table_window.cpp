@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -52,6 +53,8 @@ const QString kHelpFileName = QStringLiteral("Vexa.hlp");
 // The toggles stand side by side after the search button, one for each colouring mode.
 constexpr QRect kFirstToggle{64, 0, 89, 41};
 constexpr int kTogglePitch = 88;
+// How long the pointer rests on a cell, or the keyboard on it, before its card is drawn ahead.
+constexpr std::chrono::milliseconds kPointerRest{100};
 
 struct ButtonDesign {
     const char *objectName;
@@ -138,6 +141,14 @@ TableWindow::TableWindow(const QString &handshakePath, QWidget *parent)
     buildLegend();
     buildInstructions();
     buildGraphMenu();
+
+    // Long enough for the pointer to cross a cell on its way without a card being drawn.
+    cardPreparation_.setSingleShot(true);
+    cardPreparation_.setInterval(kPointerRest);
+    connect(&cardPreparation_, &QTimer::timeout, this, [this] {
+        if (card_)
+            card_->prepare(cardToPrepare_);
+    });
 
     // The presentation mode, from anywhere on the window.
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, [this] { setPresentationMode(!presenting_); });
@@ -373,7 +384,7 @@ void TableWindow::prepareCardWindow()
     // would otherwise hold it back. A card drawn unseen leaves its fonts and glyphs ready.
     QGuiApplication::sync();
     createCardWindow();
-    card_->preload(catalogue::kFirstZ);
+    card_->prepare(catalogue::kFirstZ);
 }
 
 void TableWindow::useDevicePixelRatio(qreal ratio)
@@ -545,6 +556,8 @@ void TableWindow::showInSampleCell(int z)
     sampleSymbol_->setText(element.symbol);
     sampleNumber_->setText(withSignPlace(z));
     sampleMass_->setText(formatPicture(element.molarMass, u"##0.0#"));
+    cardToPrepare_ = z;
+    cardPreparation_.start();
 }
 
 void TableWindow::focusCell(int z)

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -181,6 +182,10 @@ private:
     // The card window, created once the main window has painted its first frame (or by the first
     // request), and loaded again by each request.
     CardWindow *card_ = nullptr;
+    // The card of the cell that the pointer rests on, or that the keyboard has reached, is drawn
+    // ahead: a click on it then shows the card without drawing it.
+    QTimer cardPreparation_;
+    int cardToPrepare_ = 0;
 
     qreal drawingRatio_ = 0;
     bool firstFrameDrawn_ = false;

@@ -64,6 +64,9 @@ private slots:
 
     void loadDrawsOnceThenCloseUnloads();
     void eachOpeningLoadsAgain();
+    void preparedCardLoadsWithoutDrawing();
+    void preparedCardNeverShowsStale_data();
+    void preparedCardNeverShowsStale();
     void laterActivationsRedraw();
     void arrowsMoveAndRedraw();
     void releaseOffTheArrowDoesNothing_data();
@@ -92,6 +95,62 @@ void TestCardWindow::openWithoutWaiting(CardWindow &card, int z)
     card.load(z);
     card.show();
     QVERIFY(QTest::qWaitForWindowActive(&card));
+}
+
+// A card drawn ahead is the card that loading it would draw, and loading it draws nothing more.
+void TestCardWindow::preparedCardLoadsWithoutDrawing()
+{
+    FakeMainWindow main;
+    CardWindow prepared(main);
+    prepared.prepare(26);
+    QCOMPARE(main.cellPictureRequests, 1);
+    prepared.prepare(26);
+    prepared.load(26);
+    QCOMPARE(main.cellPictureRequests, 1);
+    QCOMPARE(prepared.element(), 26);
+    QCOMPARE(firstText(prepared), QStringLiteral("Fe"));
+
+    CardWindow drawn(main);
+    drawn.load(26);
+    QCOMPARE(prepared.surface().image(), drawn.surface().image());
+    QCOMPARE(prepared.readingLines(), drawn.readingLines());
+}
+
+void TestCardWindow::preparedCardNeverShowsStale_data()
+{
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<ColouringMode>("modeWhenLoaded");
+    QTest::addColumn<bool>("ownRecord");
+    QTest::newRow("another element") << 27 << ColouringMode::State << false;
+    QTest::newRow("another colouring mode") << 26 << ColouringMode::Metals << false;
+    QTest::newRow("a record of its own with the same Z") << 26 << ColouringMode::State << true;
+}
+
+// Prepared for iron in the state mode, the window is then loaded with something else.
+void TestCardWindow::preparedCardNeverShowsStale()
+{
+    QFETCH(int, loaded);
+    QFETCH(ColouringMode, modeWhenLoaded);
+    QFETCH(bool, ownRecord);
+    Element record = catalogue::element(loaded);
+    if (ownRecord)
+        record.name = QStringLiteral("fer doux");
+
+    FakeMainWindow main;
+    main.mode = ColouringMode::State;
+    CardWindow prepared(main);
+    prepared.prepare(26);
+    main.mode = modeWhenLoaded;
+    CardWindow drawn(main);
+    if (ownRecord) {
+        prepared.load(record);
+        drawn.load(record);
+    } else {
+        prepared.load(loaded);
+        drawn.load(loaded);
+    }
+    QCOMPARE(prepared.surface().image(), drawn.surface().image());
+    QCOMPARE(prepared.readingLines(), drawn.readingLines());
 }
 
 // The load draws the card; the first activation places the window without drawing again; the

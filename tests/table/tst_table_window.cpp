@@ -5,11 +5,13 @@
 #include "event_counter.h"
 #include "table_window.h"
 
+#include "card_window.h"
 #include "catalogue.h"
 #include "colouring.h"
 #include "framed_picture.h"
 #include "graphical_button.h"
 #include "labels.h"
+#include "surface.h"
 
 #include <QFile>
 #include <QLabel>
@@ -46,6 +48,7 @@ private slots:
     void modeColours();
     void togglesChooseTheMode();
     void sampleCellFollowsThePointer();
+    void cardOfTheRestingPointerIsDrawnAhead();
     void windowPaintsBackgroundAndKey();
 
 private:
@@ -280,6 +283,19 @@ void TableWindowTest::sampleCellFollowsThePointer()
     // Leaving the cells keeps the last element.
     QTest::mouseMove(&t, QPoint(400, 60));
     QCOMPARE(symbol->text(), QStringLiteral("Li"));
+}
+
+// The pointer resting on iron's cell has iron's card drawn, ready for the click.
+void TableWindowTest::cardOfTheRestingPointerIsDrawnAhead()
+{
+    TableWindow &t = *window_;
+    QTRY_VERIFY(t.findChild<CardWindow *>());
+    const CardWindow &card = *t.findChild<CardWindow *>();
+    CardWindow reference(t);
+    reference.load(26);
+    QTest::mouseMove(t.cell(26), QPoint(20, 20));
+    QTRY_COMPARE(card.surface().image(), reference.surface().image());
+    QVERIFY(!card.isVisible());
 }
 
 void TableWindowTest::windowPaintsBackgroundAndKey()
