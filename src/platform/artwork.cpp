@@ -3,9 +3,8 @@
 #include "numbers.h"
 
 #include <QHash>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 #include <tuple>
 
 namespace {
@@ -40,14 +39,16 @@ QImage readRendered(const QString &resourcePath, QSize size, qreal ratio)
 
 QImage renderArtwork(const QString &svgPath, QSize size, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid() || size.isEmpty() || devicePixelRatio <= 0)
+    if (size.isEmpty() || devicePixelRatio <= 0)
         return QImage();
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    painter.end();
+    // Through Qt's SVG image plug-in rather than QSvgRenderer: Qt Svg is then loaded with the
+    // first picture rendered here, not at every start (the build renders the usual sizes).
+    QImageReader reader(svgPath, "svg");
+    reader.setScaledSize(size * devicePixelRatio);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

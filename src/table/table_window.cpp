@@ -349,13 +349,9 @@ void TableWindow::startUp()
     writeHandshake(handshakePath_, "OUI");
     fitToScreen();
     useDevicePixelRatio(screen() ? screen()->devicePixelRatio() : 1.0);
-    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
-        const QString &name = catalogue::element(z).name;
-        cells_[z]->setToolTip(QStringLiteral("Carte d'identité ") + name);
-        cells_[z]->setAccessibleName(name);
-    }
-    // The drawings follow once the window is on the screen (showEvent), the card window once its
-    // first frame has been painted.
+    // What the first frame does not show follows once the window is on the screen, before that
+    // frame is painted (drawFirstFrame): the cells' drawings, names and pointer; the card window
+    // once the frame has been painted.
 }
 
 void TableWindow::drawFirstFrame()
@@ -364,6 +360,12 @@ void TableWindow::drawFirstFrame()
         return;
     firstFrameDrawn_ = true;
     zoom::setDesignFont(sampleSymbol_, makeFont(FontSpec{QStringLiteral("Arial"), 20.25, true, false}));
+    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
+        const QString &name = catalogue::element(z).name;
+        cells_[z]->setToolTip(QStringLiteral("Carte d'identité ") + name);
+        cells_[z]->setAccessibleName(name);
+    }
+    usePointingHand(drawingRatio_);
     drawCells();
     drawLegend();
 }
@@ -402,17 +404,21 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
     legendSurface_ = std::make_unique<Surface>(TableLayout::kLegendDrawing, Qt::white, ratio);
     legendTrefoil_->setPixmap(QPixmap::fromImage(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio)));
 
+    if (redraw) {
+        usePointingHand(ratio);
+        drawCells();
+        if (mode_ != ColouringMode::None)
+            drawLegend();
+    }
+}
+
+void TableWindow::usePointingHand(qreal ratio)
+{
     // The same pointing hand over every cell and over the link.
     hand_ = pointingHandCursor(ratio);
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z)
         cells_[z]->setCursor(hand_);
     biographyLink_->setCursor(hand_);
-
-    if (redraw) {
-        drawCells();
-        if (mode_ != ColouringMode::None)
-            drawLegend();
-    }
 }
 
 // ---- Drawing --------------------------------------------------------------------------------

@@ -131,6 +131,7 @@ private:
 
     void startUp();
     void createCardWindow();
+    void usePointingHand(qreal ratio);
     // Creates the card window and draws a card on it unseen, so that the first click finds its
     // fonts and glyphs loaded.
     void prepareCardWindow();
