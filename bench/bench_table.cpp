@@ -1,7 +1,8 @@
 // The main window: a change of colouring mode, which draws the 103 cells and the legend, in each
-// mode; the start-up from constructing the window to its first painted frame; and a click on a
-// cell up to the card's first frame. The very first start-up of the process, which also finds and
-// loads the fonts, is measured once and printed before the others.
+// mode, and the first change to the atomic-radius mode; the start-up from constructing the window
+// to its first painted frame; and a click on a cell up to the card's first frame. The very first
+// start-up of the process, which also finds and loads the fonts, is measured once and printed
+// before the others.
 
 #include "card_window.h"
 #include "table_window.h"
@@ -71,6 +72,24 @@ BENCHMARK(BM_modeChange)
     ->DenseRange(int(ColouringMode::None), int(ColouringMode::Radius))
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond);
+
+// The first change to the atomic-radius mode of a window, which draws each sphere before it can
+// copy it. Building the window and its first drawing of the cells (in the physical-state mode)
+// stay out of the measured time.
+void BM_firstChangeToRadiusMode(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TableWindow>(handshakePath());
+        window->drawFirstFrame();
+        state.ResumeTiming();
+        window->setColouringMode(ColouringMode::Radius);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_firstChangeToRadiusMode)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_startUp(benchmark::State &state)
 {
