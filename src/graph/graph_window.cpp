@@ -295,17 +295,24 @@ void GraphWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QTransform design = zoom::designToWidget(this);
-    // One rectangle of the region at a time. Clipped to one rectangle, the painter copies whole
-    // rows; clipped to the whole region (thin strips after a move of the cross-hair) it copies the
-    // image span by span and hands the spans to its thread pool, many times slower.
-    for (const QRect &rect : event->region()) {
+    // The image is copied one rectangle of the region at a time: clipped to a rectangle, the
+    // painter copies whole rows; clipped to the whole region (thin strips after a move of the
+    // cross-hair) it copies span by span and hands the spans to its thread pool, many times
+    // slower. Each hair is then drawn once, clipped to its own strip. The clips are in the
+    // widget's pixels, and the painter keeps within the region as well.
+    const auto clipTo = [&](const QRect &rect) {
         painter.resetTransform();
         painter.setClipRect(rect);
         painter.setTransform(design);
+    };
+    for (const QRect &rect : event->region()) {
+        clipTo(rect);
         painter.drawImage(QPointF(0, 0), surface_->image());
-        for (const LineControl *hair : {&horizontalHair_, &verticalHair_}) {
-            if (onWidget(design, hair->bounds()).intersects(rect))
-                hair->paint(painter);
-        }
+    }
+    for (const LineControl *hair : {&horizontalHair_, &verticalHair_}) {
+        if (!hair->visible)
+            continue;
+        clipTo(onWidget(design, hair->bounds()));
+        hair->paint(painter);
     }
 }
