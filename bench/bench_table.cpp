@@ -1,8 +1,9 @@
 // The main window: a change of colouring mode, which draws the 103 cells and the legend, in each
-// mode; the start-up from constructing the window to its first painted frame; and a click on a
-// cell up to the card's first frame. The first start-up of a process, which also finds and loads
-// the fonts, and the first card opening after it happen once per process: they are measured
-// before the benchmarks, in fresh processes of this program.
+// mode, and the first change to the atomic-radius mode; the start-up from constructing the window
+// to its first painted frame; and a click on a cell up to the card's first frame. The first
+// start-up of a process, which also finds and loads the fonts, and the first card opening after it
+// happen once per process: they are measured before the benchmarks, in fresh processes of this
+// program.
 
 #include "budget.h"
 #include "card_window.h"
@@ -139,6 +140,26 @@ BENCHMARK(BM_modeChange)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 const budget::RunFigure cellsFigure("drawing the 103 cells and the legend, slowest mode", "BM_modeChange", 2);
+
+// The first change to the atomic-radius mode of a window, which draws each sphere before it can
+// copy it. Building the window and its first drawing of the cells (in the physical-state mode)
+// stay out of the measured time.
+void BM_firstChangeToRadiusMode(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TableWindow>(handshakePath());
+        window->drawFirstFrame();
+        state.ResumeTiming();
+        window->setColouringMode(ColouringMode::Radius);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_firstChangeToRadiusMode)->Iterations(50)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+const budget::RunFigure firstRadiusFigure("drawing the 103 cells and the legend, first change to the atomic-radius mode",
+                                          "BM_firstChangeToRadiusMode", 2);
 
 // A start-up again in the same process, the fonts already loaded. Each window is left to prepare
 // its card window, as the program does after its first frame, before it is destroyed.

@@ -27,12 +27,9 @@ constexpr QSize kDesignClientSize(801, 542);
 constexpr QRect kCrossHairArea(QPoint(kAxisLeft, kAxisTop), QPoint(kCrossHairRight, kAxisBottom));
 
 // Dashed and green, the cross-hair stands out from the black axes, the grey graduations, the
-// blue data and the red reference line it crosses. One pixel of the drawing wide, whatever the
-// screen's ratio and the zoom.
-QPen crossHairPen()
-{
-    return QPen(QColor(0, 128, 0), 1, Qt::DashLine);
-}
+// blue data and the red reference line it crosses.
+const QColor kCrossHairColour(0, 128, 0);
+constexpr Qt::PenStyle kCrossHairStyle = Qt::DashLine;
 
 } // namespace
 
@@ -40,8 +37,8 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     : QDialog(parent ? parent : link.mainWidget()),
       link_(link),
       graph_(describe(kind)),
-      horizontalHair_(crossHairPen()),
-      verticalHair_(crossHairPen())
+      horizontalHair_(kCrossHairColour, kCrossHairStyle),
+      verticalHair_(kCrossHairColour, kCrossHairStyle)
 {
     // A fixed-size dialog frame with only a close box.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
@@ -273,6 +270,16 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
                          std::clamp(to.y(), kCrossHairArea.top(), kCrossHairArea.bottom())));
 }
 
+namespace {
+
+// The widget's pixels that show the design pixels of `area`.
+QRect onWidget(const QTransform &design, const QRect &area)
+{
+    return design.mapRect(QRectF(area)).toAlignedRect();
+}
+
+} // namespace
+
 // Only the strips where the lines were and where they are now are painted again, from the
 // persistent image; the graph itself is never redrawn.
 void GraphWindow::repaintCrossHair(const QRect &horizontalBefore, const QRect &verticalBefore)
@@ -280,16 +287,32 @@ void GraphWindow::repaintCrossHair(const QRect &horizontalBefore, const QRect &v
     const QTransform design = zoom::designToWidget(this);
     for (const QRect &strip : {horizontalBefore, verticalBefore, horizontalHair_.bounds(), verticalHair_.bounds()}) {
         if (!strip.isEmpty())
-            update(design.mapRect(QRectF(strip)).toAlignedRect());
+            update(onWidget(design, strip));
     }
 }
 
-void GraphWindow::paintEvent(QPaintEvent *)
+void GraphWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setTransform(zoom::designToWidget(this));
-    // Clipped by the platform to the region that needs it.
-    painter.drawImage(QPointF(0, 0), surface_->image());
-    horizontalHair_.paint(painter);
-    verticalHair_.paint(painter);
+    const QTransform design = zoom::designToWidget(this);
+    // The image is copied one rectangle of the region at a time: clipped to a rectangle, the
+    // painter copies whole rows; clipped to the whole region (thin strips after a move of the
+    // cross-hair) it copies span by span and hands the spans to its thread pool, many times
+    // slower. Each hair is then drawn once, clipped to its own strip. The clips are in the
+    // widget's pixels, and the painter keeps within the region as well.
+    const auto clipTo = [&](const QRect &rect) {
+        painter.resetTransform();
+        painter.setClipRect(rect);
+        painter.setTransform(design);
+    };
+    for (const QRect &rect : event->region()) {
+        clipTo(rect);
+        painter.drawImage(QPointF(0, 0), surface_->image());
+    }
+    for (const LineControl *hair : {&horizontalHair_, &verticalHair_}) {
+        if (!hair->visible)
+            continue;
+        clipTo(onWidget(design, hair->bounds()));
+        hair->paint(painter);
+    }
 }

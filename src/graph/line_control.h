@@ -1,16 +1,20 @@
 #pragma once
-// A straight line laid over a window's drawing: two end points and a visibility, painted by the
-// window above its persistent image, so that moving or hiding it never touches that image.
+// A straight line one pixel wide laid over a window's drawing: two end points and a visibility,
+// painted by the window above its persistent image, so that moving or hiding it never touches
+// that image.
 
+#include <QColor>
+#include <QImage>
 #include <QPen>
 #include <QRect>
-#include <utility>
+#include <array>
 
 class QPainter;
 
 class LineControl {
 public:
-    explicit LineControl(QPen pen) : pen_(std::move(pen)) {}
+    // A line in `colour`, solid or dashed as `style` says, one pixel of the drawing wide.
+    LineControl(QColor colour, Qt::PenStyle style);
 
     int x1 = 0;
     int y1 = 0;
@@ -26,5 +30,14 @@ public:
     void paint(QPainter &painter) const;
 
 private:
+    // Where a horizontal or vertical line runs from its first point; its dashes start there.
+    enum Direction { Right, Left, Down, Up };
+
+    bool paintFromStrip(QPainter &painter) const;
+    const QImage &strip(Direction direction) const;
+
     QPen pen_;
+    // One long line per direction, drawn once with the pen: horizontal and vertical lines are
+    // copied from them, many times faster than the pen dashes a line.
+    mutable std::array<QImage, 4> strips_;
 };

@@ -30,6 +30,8 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kScreenDpi = 96.0;
+// The largest radius, in pixels, of the circles kept as stamps (131 × 131 pixels).
+constexpr double kLargestStampedRadius = 64;
 // Texts remembered per font before the memory is cleared (a card wraps its paragraph by
 // measuring every word sequence, which need not stay).
 constexpr qsizetype kRememberedTexts = 2000;
@@ -94,6 +96,16 @@ void strokeSegment(QPainter &painter, QPointF from, QPointF to, QColor colour)
     painter.drawLine(from, to);
 }
 
+// The circle that the engine's midpoint algorithm draws in `bounds`, on whole pixels, outlined in
+// `colour` and filled with `inside` if given.
+void drawPixelCircle(QPainter &painter, const QRectF &bounds, QColor colour, std::optional<QColor> inside)
+{
+    setStrokePen(painter, colour);
+    if (inside)
+        painter.setBrush(*inside);
+    painter.drawEllipse(bounds);
+}
+
 } // namespace
 
 // A font with its metrics, and the texts already shaped in it. Shaping a text costs more than
@@ -134,9 +146,40 @@ struct Surface::Impl {
     std::array<Measured, 2> measured;
     std::size_t lastMeasured = 0;
 
+    // Whole circles on whole pixels, each drawn once for its radius and colours on a transparent
+    // stamp and then copied: the midpoint algorithm hands out its spans a few at a time, several
+    // thousand instructions for a small circle, and copying its stamp costs a fraction of that.
+    using StampKey = std::tuple<int, QRgb, std::optional<QRgb>>;
+    std::map<StampKey, QImage> circleStamps;
+    bool canStamp(double radius) const;
+    const QImage &circleStamp(int radius, QColor colour, std::optional<QColor> inside);
+
     bool onPrinter() const { return printer != nullptr; }
     bool onPaper() const { return !areaSize.isEmpty(); }
 };
+
+// On an image only: a printer keeps its circles as circles. Neither a dot, which the engine draws
+// another way, nor a circle too large to keep.
+bool Surface::Impl::canStamp(double radius) const
+{
+    return !onPrinter() && radius >= 1 && radius <= kLargestStampedRadius;
+}
+
+const QImage &Surface::Impl::circleStamp(int radius, QColor colour, std::optional<QColor> inside)
+{
+    const StampKey key(radius, colour.rgba(), inside ? std::optional(inside->rgba()) : std::nullopt);
+    auto found = circleStamps.find(key);
+    if (found == circleStamps.end()) {
+        // The circle's 2 × radius + 1 pixels with a margin of one all round.
+        QImage stamp(QSize(2 * radius + 3, 2 * radius + 3), QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(Qt::transparent);
+        QPainter stampPainter(&stamp);
+        drawPixelCircle(stampPainter, QRectF(1, 1, 2 * radius, 2 * radius), colour, inside);
+        stampPainter.end();
+        found = circleStamps.emplace(key, stamp).first;
+    }
+    return found->second;
+}
 
 Surface::Surface(QSize size, QColor background, qreal devicePixelRatio)
     : d_(std::make_unique<Impl>())
@@ -535,10 +578,14 @@ void Surface::drawCircle(double x, double y, double r, QColor colour, std::optio
         // pixels, its radius rounded, symmetric about its centre pixel. The engine rasterises such
         // bounds with its midpoint algorithm, many times faster than its path filler.
         const double whole = std::nearbyint(radius);
-        setStrokePen(*painter, colour);
-        if (fill)
-            painter->setBrush(fillColor);
-        painter->drawEllipse(QRectF(centre - QPointF(0.5 + whole, 0.5 + whole), QSizeF(2 * whole, 2 * whole)));
+        const QRectF square(centre - QPointF(0.5 + whole, 0.5 + whole), QSizeF(2 * whole, 2 * whole));
+        const std::optional<QColor> inside = fill ? std::optional(fillColor) : std::nullopt;
+        // The algorithm works in whole pixels from the square's corner: the stamp, drawn by it
+        // one pixel in from its own corner, holds the same pixels.
+        if (d_->canStamp(whole))
+            painter->drawImage(square.topLeft() - QPointF(1, 1), d_->circleStamp(int(whole), colour, inside));
+        else
+            drawPixelCircle(*painter, square, colour, inside);
     } else {
         if (fill) {
             QPainterPath area;

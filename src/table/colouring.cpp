@@ -38,9 +38,6 @@ void fillCell(Surface &cell, Rgb colour)
 
 void drawSphere(Surface &cell, float r)
 {
-    // Without a known radius the cell shows no sphere at all, not a dot.
-    if (!(r > 0))
-        return;
     cell.fillStyle = Surface::FillStyle::Solid;
     for (std::size_t i = 0; i < kRadiusDiscs.size(); ++i) {
         const RadiusDisc &disc = kRadiusDiscs[i];
@@ -91,7 +88,34 @@ void drawLegendItem(Surface &legend, const LegendItem &item)
 
 } // namespace
 
-void drawCellMark(Surface &cell, const Element &element, const ColouringModeDescription &mode, const QImage &trefoil)
+SphereCache::SphereCache(QSize cellSize, qreal devicePixelRatio)
+    : cellSize_(cellSize),
+      devicePixelRatio_(devicePixelRatio)
+{
+}
+
+SphereCache::~SphereCache() = default;
+
+void SphereCache::draw(Surface &cell, float radius)
+{
+    const QColor outline = cell.foreColor;
+    auto found = spheres_.find({radius, outline.rgba()});
+    if (found == spheres_.end()) {
+        if (canvas_)
+            canvas_->clear();
+        else
+            canvas_ = std::make_unique<Surface>(cellSize_, Qt::transparent, devicePixelRatio_);
+        canvas_->foreColor = outline;
+        drawSphere(*canvas_, radius);
+        found = spheres_.emplace(std::pair(radius, outline.rgba()), canvas_->image()).first;
+    }
+    // The discs are drawn without antialiasing: each pixel of the picture is either covered by
+    // them and opaque, or transparent, so the copy changes exactly the pixels the discs would.
+    cell.drawPicture(found->second, 0, 0);
+}
+
+void drawCellMark(Surface &cell, const Element &element, const ColouringModeDescription &mode, const QImage &trefoil,
+                  SphereCache *spheres)
 {
     const Category category = mode.categoryOf(element);
     switch (mode.cellMark) {
@@ -104,7 +128,13 @@ void drawCellMark(Surface &cell, const Element &element, const ColouringModeDesc
             cell.drawPicture(trefoil, 20, 1);
         break;
     case CellMark::Sphere:
-        drawSphere(cell, element.atomicRadius);
+        // Without a known radius the cell shows no sphere at all, not a dot.
+        if (!(element.atomicRadius > 0))
+            break;
+        if (spheres)
+            spheres->draw(cell, element.atomicRadius);
+        else
+            drawSphere(cell, element.atomicRadius);
         break;
     case CellMark::None:
         break;

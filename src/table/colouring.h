@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QRgb>
 #include <QSize>
+#include <map>
+#include <memory>
+#include <utility>
 
 class Surface;
 
@@ -22,10 +25,31 @@ inline constexpr QRgb kMass = qRgb(255, 0, 0);
 inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
 inline constexpr QSize kTrefoilSize{17, 17};
 
+// The lit spheres of the atomic-radius mode, each drawn once for its radius and outline colour and
+// then copied onto the cells: many elements share a radius, and copying a sphere costs a fraction
+// of drawing its seven discs. The pictures have the size and device-pixel ratio of the cell
+// surfaces they are copied onto, so that each copied pixel is the one the discs would have drawn.
+class SphereCache {
+public:
+    SphereCache(QSize cellSize, qreal devicePixelRatio);
+    ~SphereCache();
+
+    // Puts the sphere of `radius` nanometres, outlined in the cell's text colour, on `cell`, an
+    // image surface of the cache's size and ratio, as drawing its discs there would.
+    void draw(Surface &cell, float radius);
+
+private:
+    QSize cellSize_;
+    qreal devicePixelRatio_;
+    std::unique_ptr<Surface> canvas_; // transparent, where each sphere is drawn the first time
+    std::map<std::pair<float, QRgb>, QImage> spheres_;
+};
+
 // Draws the mark of `element` for `mode` on the cleared cell surface (drawing area 39 × 47): the
 // colour of its category, the radioactivity picture `trefoil`, or the lit sphere of its atomic
-// radius. Draws nothing in the mode without colouring.
-void drawCellMark(Surface &cell, const Element &element, const ColouringModeDescription &mode, const QImage &trefoil);
+// radius, taken from `spheres` where given. Draws nothing in the mode without colouring.
+void drawCellMark(Surface &cell, const Element &element, const ColouringModeDescription &mode, const QImage &trefoil,
+                  SphereCache *spheres = nullptr);
 
 // Prints the atomic number, the symbol (where the mode shows it) and the name of `element` over
 // the mark. Leaves the text colour at the name's colour.

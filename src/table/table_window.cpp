@@ -401,6 +401,7 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
     const QColor textColour = cellSurface_ ? cellSurface_->foreColor : QColor(Qt::black);
     cellSurface_ = std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio);
     cellSurface_->foreColor = textColour;
+    spheres_ = std::make_unique<SphereCache>(TableLayout::kCellPicture, ratio);
     legendSurface_ = std::make_unique<Surface>(TableLayout::kLegendDrawing, Qt::white, ratio);
     legendTrefoil_->setPixmap(QPixmap::fromImage(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio)));
 
@@ -436,7 +437,7 @@ void TableWindow::drawCells()
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const Element &element = catalogue::element(z);
         surface.clear();
-        drawCellMark(surface, element, mode, trefoil);
+        drawCellMark(surface, element, mode, trefoil, spheres_.get());
         drawCellTexts(surface, element, mode);
         cells_[z]->setPicture(surface.image().copy());
         cells_[z]->setAccessibleDescription(cellDescription(element, mode_));

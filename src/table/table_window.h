@@ -34,6 +34,7 @@ class QScreen;
 class QSessionManager;
 class QShortcut;
 class SearchWindow;
+class SphereCache;
 class Surface;
 namespace graph {
 enum class GraphKind;
@@ -191,6 +192,7 @@ private:
     qreal drawingRatio_ = 0;
     bool firstFrameDrawn_ = false;
     std::unique_ptr<Surface> cellSurface_;   // the hidden surface on which each cell is drawn: 39 × 47
+    std::unique_ptr<SphereCache> spheres_;   // the atomic-radius spheres at the cell surface's ratio
     std::unique_ptr<Surface> legendSurface_; // the legend's persistent drawing: 119 × 63
     Backdrop backdrop_;
     QCursor hand_;

@@ -4,6 +4,7 @@
 #include "surface.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,8 @@ private slots:
     void lineToAndPSetMoveTheCurrentPosition();
     void wholeCircleOnWholePixels_data();
     void wholeCircleOnWholePixels();
+    void wholeCirclesAsTheEngineDrawsTheirSquare_data();
+    void wholeCirclesAsTheEngineDrawsTheirSquare();
     void pieSectorRunsCounterclockwiseFromThreeOClock();
     void wrappedPieOfOnePixelIsTheWholeDisc();
     void tinySectorStaysAHairline();
@@ -238,6 +241,57 @@ void SurfaceTest::wholeCircleOnWholePixels()
         QCOMPARE(pixel(surface, beyond.x(), beyond.y()), kWhite);
         const QPoint within = onOutline - 2 * direction;
         QCOMPARE(pixel(surface, within.x(), within.y()), filled ? kRed : kWhite);
+    }
+}
+
+void SurfaceTest::wholeCirclesAsTheEngineDrawsTheirSquare_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QPoint>("centre");
+    QTest::newRow("filled") << true << QPoint(100, 100);
+    QTest::newRow("outline only") << false << QPoint(100, 100);
+    QTest::newRow("over the top left corner") << true << QPoint(3, 2);
+    QTest::newRow("over the bottom right corner") << true << QPoint(196, 197);
+    QTest::newRow("outline over the right edge") << false << QPoint(198, 60);
+}
+
+// Whatever way a whole circle is put on the image (copied from a stamp of its radius and colours,
+// or drawn, for dots and large circles), its pixels are those the engine's midpoint algorithm
+// gives its square, clipped at the image's edges, in opaque and translucent colours alike. Each
+// radius is drawn in several colours, twice, on one surface, so that stamps already made are used
+// again.
+void SurfaceTest::wholeCirclesAsTheEngineDrawsTheirSquare()
+{
+    QFETCH(bool, filled);
+    QFETCH(QPoint, centre);
+    const QSize size(200, 200);
+    Surface surface(size);
+    surface.fillStyle = filled ? Surface::FillStyle::Solid : Surface::FillStyle::Transparent;
+    const QList<std::pair<QColor, QColor>> colours{{kBlue, kRed},
+                                                  {kRed, kBlue},
+                                                  {kBlue, kBlue},
+                                                  {QColor(0, 0, 255, 128), kRed},
+                                                  {QColor(0, 0, 255, 100), QColor(255, 0, 0, 77)}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int radius = 0; radius <= 70; ++radius) {
+            for (const auto &[outline, inside] : colours) {
+                surface.clear();
+                surface.fillColor = inside;
+                surface.circle(centre.x(), centre.y(), radius, outline);
+
+                QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+                expected.fill(kWhite);
+                QPainter painter(&expected);
+                painter.setPen(QPen(outline, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                painter.setBrush(filled ? QBrush(inside) : QBrush(Qt::NoBrush));
+                painter.drawEllipse(QRectF(centre - QPoint(radius, radius), QSizeF(2 * radius, 2 * radius)));
+                painter.end();
+                QVERIFY2(surface.image() == expected,
+                         qPrintable(QStringLiteral("radius %1, outline %2, inside %3")
+                                        .arg(radius)
+                                        .arg(outline.name(QColor::HexArgb), inside.name(QColor::HexArgb))));
+            }
+        }
     }
 }
 

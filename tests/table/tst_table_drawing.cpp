@@ -60,6 +60,8 @@ private slots:
     void nameCentredOrFromTheLeftEdge_data();
     void nameCentredOrFromTheLeftEdge();
     void sphereOutlineInTheNamesColour();
+    void cachedSpheresAreTheDrawnOnes_data();
+    void cachedSpheresAreTheDrawnOnes();
     void drawingsAtRatioTwo();
 };
 
@@ -205,6 +207,40 @@ void TableDrawingTest::sphereOutlineInTheNamesColour()
     for (int y = 12; y < 36; ++y) {
         for (int x = 0; x < cell.width(); ++x)
             QVERIFY2(cell.pixelColor(x, y) != QColor(Qt::black), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+}
+
+void TableDrawingTest::cachedSpheresAreTheDrawnOnes_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("screen") << 1.0;
+    QTest::newRow("presentation at 1.5") << 1.5;
+    QTest::newRow("presentation at 1.8") << 1.8;
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("presentation at 2.4") << 2.4;
+}
+
+// Every element's sphere copied from the cache is, pixel for pixel, the sphere drawn disc by disc,
+// in both outline colours a cell may have (black on the very first drawing), with the cache
+// asked again for radii and colours it already holds.
+void TableDrawingTest::cachedSpheresAreTheDrawnOnes()
+{
+    QFETCH(qreal, ratio);
+    const ColouringModeDescription &radius = describe(ColouringMode::Radius);
+    SphereCache spheres(QSize(39, 47), ratio);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QColor outline : {QColor(Qt::black), QColor(CellTextColour::kName)}) {
+            for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
+                Surface drawn(QSize(39, 47), Qt::white, ratio);
+                Surface copied(QSize(39, 47), Qt::white, ratio);
+                drawn.foreColor = outline;
+                copied.foreColor = outline;
+                drawCellMark(drawn, catalogue::element(z), radius, QImage());
+                drawCellMark(copied, catalogue::element(z), radius, QImage(), &spheres);
+                QVERIFY2(copied.image() == drawn.image(),
+                         qPrintable(QStringLiteral("Z = %1, outline %2").arg(z).arg(outline.name())));
+            }
+        }
     }
 }
 
