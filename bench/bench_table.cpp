@@ -158,7 +158,7 @@ void BM_firstChangeToRadiusMode(benchmark::State &state)
     }
 }
 BENCHMARK(BM_firstChangeToRadiusMode)->Iterations(50)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-const budget::RunFigure firstRadiusFigure("drawing the 103 cells and the legend, first change to the atomic-radius mode",
+const budget::RunFigure firstRadiusFigure("drawing the 103 cells, first change to the atomic-radius mode",
                                           "BM_firstChangeToRadiusMode", 2);
 
 // A start-up again in the same process, the fonts already loaded. Each window is left to prepare
