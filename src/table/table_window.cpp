@@ -393,7 +393,6 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
 {
     if (ratio == drawingRatio_)
         return;
-    const bool redraw = drawingRatio_ != 0;
     drawingRatio_ = ratio;
 
     // The cell surface keeps its text colour from one drawing of the cells to the next, whatever
@@ -405,7 +404,8 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
     legendSurface_ = std::make_unique<Surface>(TableLayout::kLegendDrawing, Qt::white, ratio);
     legendTrefoil_->setPixmap(QPixmap::fromImage(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio)));
 
-    if (redraw) {
+    // Before the first frame, drawFirstFrame does this once at whatever ratio is then current.
+    if (firstFrameDrawn_) {
         usePointingHand(ratio);
         drawCells();
         if (mode_ != ColouringMode::None)
