@@ -14,7 +14,6 @@ public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
-    Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
     Q_INVOKABLE void activate() { emit clicked(); }
