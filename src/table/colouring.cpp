@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "surface.h"
+#include "table_layout.h"
 
 #include <array>
 
@@ -25,11 +26,10 @@ constexpr std::array<RadiusDisc, 6> kRadiusDiscs{{
 constexpr float kSphereX = 19;
 constexpr float kSphereY = 20;
 
-// The frame of `cell` is 41 pixels wide; its drawing area 39 × 47. A box over the whole frame
-// covers the drawing area and is clipped.
-constexpr double kFrameWidth = 41;
-constexpr double kFrameHeight = 49;
-constexpr double kDrawingWidth = 39;
+// A box over the whole frame of `cell` covers its drawing area and is clipped.
+constexpr double kFrameWidth = TableLayout::kCellFrame.width();
+constexpr double kFrameHeight = TableLayout::kCellFrame.height();
+constexpr double kDrawingWidth = TableLayout::kCellPicture.width();
 
 void fillCell(Surface &cell, Rgb colour)
 {

@@ -21,8 +21,7 @@ inline constexpr QRgb kName = qRgb(128, 0, 0);
 inline constexpr QRgb kMass = qRgb(255, 0, 0);
 } // namespace CellTextColour
 
-// The picture that marks radioactive elements, 17 × 17, black on white.
-inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
+// The size of the radioactivity sign (kTrefoilResource) in a cell and in the legend.
 inline constexpr QSize kTrefoilSize{17, 17};
 
 // The lit spheres of the atomic-radius mode, each drawn once for its radius and outline colour and
