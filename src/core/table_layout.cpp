@@ -25,6 +25,15 @@ QPoint cellPosition(int z)
     return kGridOrigin + QPoint(pitch.width() * (place.group - 1), pitch.height() * (place.period - 1));
 }
 
+QRect toggleGeometry(int index, int count)
+{
+    const QRect &search = TableLayout::kSearchButton;
+    const int first = search.right();
+    const int span = TableLayout::kGraphsButton.left() - first;
+    return QRect(QPoint(first + span * index / count, search.top()),
+                 QPoint(first + span * (index + 1) / count, search.bottom()));
+}
+
 qreal presentationFactor(QSize available)
 {
     const qreal across = qreal(available.width()) / TableLayout::kClientArea.width();

@@ -6,7 +6,6 @@
 #include "catalogue.h"
 #include "colouring_modes.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,7 +16,6 @@ class Surface;
 // What the printout reads from the main window at the moment of printing.
 struct ClassificationPage {
     std::array<QRect, catalogue::kLastZ + 1> cellFrames;    // the cell frames in main-window pixels, index Z 1..103
-    QColor cellTextColour;                // the text colour the drawing of the cells starts from
     bool legendVisible = false;
     QPoint legendPosition;                // the legend box's left and top
     ColouringMode mode = ColouringMode::None;

@@ -12,6 +12,7 @@
 #include "graphical_button.h"
 #include "labels.h"
 #include "surface.h"
+#include "table_layout.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,9 +25,8 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-// The modes that have a toggle, in the order of the toggles.
-constexpr ColouringMode kToggledModes[] = {ColouringMode::State, ColouringMode::Metals, ColouringMode::Radius,
-                                           ColouringMode::Radioactive, ColouringMode::Families};
+// The modes that have a toggle.
+const QList<ColouringMode> kToggledModes = toggledModes();
 
 QColor colourOf(Category category)
 {
@@ -47,6 +47,7 @@ private slots:
     void modeColours_data();
     void modeColours();
     void togglesChooseTheMode();
+    void togglesLaidOutFromTheModesTable();
     void sampleCellFollowsThePointer();
     void cardOfTheRestingPointerIsDrawnAhead();
     void windowPaintsBackgroundAndKey();
@@ -260,6 +261,21 @@ void TableWindowTest::togglesChooseTheMode()
                                                          : kWhite;
         QVERIFY2(iron == expectedIron, where);
     }
+}
+
+void TableWindowTest::togglesLaidOutFromTheModesTable()
+{
+    // One toggle a row of the table, in its order, with the row's caption, from the search button
+    // to the graphs button.
+    TableWindow &t = *window_;
+    const QList<ColouringMode> modes = toggledModes();
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        GraphicalButton *toggle = t.toggleFor(modes[i]);
+        QCOMPARE(toggle->geometry(), toggleGeometry(int(i), int(modes.size())));
+        QCOMPARE(toggle->text(), describe(modes[i]).toggleCaption.toString());
+    }
+    QCOMPARE(t.toggleFor(modes.first())->x(), t.findChild<QWidget *>(QStringLiteral("searchButton"))->geometry().right());
+    QCOMPARE(t.toggleFor(modes.last())->geometry().right(), t.findChild<QWidget *>(QStringLiteral("graphsButton"))->x());
 }
 
 void TableWindowTest::sampleCellFollowsThePointer()
