@@ -293,7 +293,7 @@ void TestCardDrawing::quotedTexts_data()
         << 6 << QStringLiteral("  Température de sublimation (°C)3 727");
     QTest::newRow("arsenic sublimates, no boiling value")
         << 33 << QStringLiteral("   État physique dans les CNTP   solide"
-                                "  Température de sublimation (°C)817"
+                                "  Température de sublimation (°C)616"
                                 "  Température d'ébullition (°C)Pour en savoir plus :");
     QTest::newRow("iron melts") << 26 << QStringLiteral("  Température de fusion (°C)1 535");
     QTest::newRow("mercury's melting point") << 80 << QStringLiteral("(°C)-39");
