@@ -5,6 +5,7 @@
 #include "colouring_modes.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <map>
@@ -26,6 +27,9 @@ inline constexpr QRgb kSphereOutline = CellTextColour::kName;
 
 // The size of the radioactivity sign (kTrefoilResource) in a cell and in the legend.
 inline constexpr QSize kTrefoilSize{17, 17};
+// Where the picture stands in the legend of the radioactive elements, beside its text: the top
+// left corner in the legend's drawing.
+inline constexpr QPoint kLegendTrefoilPosition{8, 24};
 
 // The lit spheres of the atomic-radius mode, each drawn once for its radius and then copied onto
 // the cells: many elements share a radius, and copying a sphere costs a fraction
