@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole cycle in a few words: `make run`, `make test`, `make bench`, `make package`.
 # Each target first installs the missing system packages (scripts/packages.txt).
 

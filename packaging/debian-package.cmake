@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by CPack from the install rules (`make package` at the root).
 
 set(TP_PACKAGE_MAINTAINER
