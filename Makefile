@@ -5,7 +5,7 @@
 # The whole cycle in a few words: `make run`, `make test`, `make bench`, `make package`.
 # Each target first installs the missing system packages (scripts/packages.txt).
 
-.PHONY: deps build run test test-asan monkey bench package clean
+.PHONY: deps build run test test-asan monkey bench package screenshot lint clean
 
 deps:
 	@scripts/install-deps.sh
@@ -48,6 +48,11 @@ bench: deps
 package: deps
 	cmake --preset package
 	cmake --build --preset package --target package
+
+# Style checks, failing on any finding: clang-format (check only), clang-tidy over src/ through
+# the build's compile_commands.json, reuse lint (scripts/lint.sh).
+lint: build
+	scripts/lint.sh build/default
 
 clean:
 	rm -rf build
