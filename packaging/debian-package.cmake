@@ -42,18 +42,12 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/postrm.in ${CMAKE_BINARY_DIR}/packaging
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/debian/postrm)
 
 # The licence and the history of the package, where Debian's policy puts them: the machine-readable
-# copyright file as it is, the changelog compressed with gzip -9n. (A version without a Debian
-# revision makes a native package, whose changelog is changelog.gz.)
+# copyright file as it is, the changelog compressed (tp_compress, in packaging/CMakeLists.txt). A
+# version without a Debian revision makes a native package, whose changelog is changelog.gz.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-set(TP_CHANGELOG_DATE "Sat, 12 Dec 2026 12:00:00 +0000")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/debian/changelog @ONLY)
 set(tp_changelog ${CMAKE_BINARY_DIR}/packaging/debian/changelog.gz)
-add_custom_command(OUTPUT ${tp_changelog}
-  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_BINARY_DIR}/packaging/debian/changelog ${tp_changelog}
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/debian/changelog
-  COMMENT "Compressing the Debian changelog"
-  VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${tp_changelog})
+tp_compress(debian_changelog ${CMAKE_BINARY_DIR}/packaging/debian/changelog ${tp_changelog})
 install(FILES ${tp_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # dpkg wants the lines after the synopsis indented, and empty ones as " .": CPack does both.
