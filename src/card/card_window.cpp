@@ -336,8 +336,7 @@ void CardWindow::print()
     printer.setDocName(QStringLiteral("carte ") + element_.name); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    Surface page(&printer);
-    printCardOn(page, pageCopiesToDraw(printer));
+    printDocument(printer, this, [this](Surface &page, int copies) { printCardOn(page, copies); });
 }
 
 void CardWindow::printCardOn(Surface &page, int copies)
