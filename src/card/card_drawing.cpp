@@ -44,6 +44,8 @@ constexpr double kDescriptionWidth = 0.38;
 const QString kTrefoilPicture = QStringLiteral(":/icons/trefoil.svg");
 const QString kMetalPicture = QStringLiteral(":/card/metal.svg");
 constexpr QSize kMetalPictureSize{110, 24};
+// What the metals' mark reads.
+const QString kMetalWord = QStringLiteral("MÉTAL");
 
 const QString kArial = QStringLiteral("Arial");
 const QString kW = QStringLiteral("W");
@@ -475,6 +477,8 @@ QStringList CardDrawing::readingLines() const
         }
         column->last().text += item.text;
     }
+    if (layout.showsMetalMark)
+        right.append({layout.metalMark, kMetalWord});
     // Down each column; the state table, printed from its bottom row up, is read from the top.
     const auto byPlace = [](const Line &a, const Line &b) {
         return std::pair(a.start.y(), a.start.x()) < std::pair(b.start.y(), b.start.x());

@@ -76,7 +76,8 @@ struct CardDrawing {
     CardLayout layout;
 
     // The same texts as they are read: line by line, down the left column, then down the right
-    // one. Screen readers read them as the card's description.
+    // one, where the metals' mark reads "MÉTAL". Screen readers read them as the card's
+    // description.
     QStringList readingLines() const;
 };
 

@@ -59,11 +59,17 @@ private:
     bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
 };
 
+// The card's announcement, a control that is never shown: screen readers speak a notification
+// as they are told it appears.
+const QString kAnnouncement = QStringLiteral("announcement");
+
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("PictureArea"))
-        return nullptr;
-    return new PictureAreaAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("PictureArea"))
+        return new PictureAreaAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("QWidget") && object->objectName() == kAnnouncement)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
 }
 
 // The arrows, in the order of the Tab key: top to bottom and left to right, after the printer.
@@ -80,7 +86,32 @@ const struct ArrowDesign {
                {classification::Neighbour::After, QRect(648, 56, 32, 32), 0, Qt::Key_Right, "Élément suivant"},
                {classification::Neighbour::Below, QRect(612, 96, 32, 32), 90, Qt::Key_Down, "Élément au-dessous"}};
 
+constexpr classification::Neighbour kNeighbours[] = {classification::Neighbour::After, classification::Neighbour::Before,
+                                                     classification::Neighbour::Below, classification::Neighbour::Above};
+
+classification::Neighbour opposite(classification::Neighbour which)
+{
+    using enum classification::Neighbour;
+    switch (which) {
+    case Above:
+        return Below;
+    case Below:
+        return Above;
+    case Before:
+        return After;
+    case After:
+        break;
+    }
+    return Before;
+}
+
 constexpr QSize kCloseIconSize(16, 16);
+
+void tellScreenReaders(QObject *object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
 
 QImage rotated(const QImage &picture, int degrees)
 {
@@ -144,6 +175,11 @@ void CardWindow::createControls()
     cellPicture_->setObjectName(QStringLiteral("cellPicture"));
     cellPicture_->setGeometry(608, 48, 41, 49);
 
+    announcement_ = new QWidget(this);
+    announcement_->setObjectName(kAnnouncement);
+    announcement_->setGeometry(0, 0, 1, 1);
+    announcement_->hide();
+
     closeButton_->setFocus();
 }
 
@@ -176,6 +212,7 @@ void CardWindow::showModal(int z)
     if (isVisible())
         return;
     load(z);
+    closeButton_->setFocus();
     // Placed before it appears as well as on activation, so that it does not show elsewhere first.
     placeWindow();
     exec();
@@ -299,6 +336,14 @@ void CardWindow::moveTo(Neighbour which)
         return;
     element_ = catalogue::element(target);
     activate();
+    announceCard();
+}
+
+void CardWindow::announceCard()
+{
+    // The focus stays where it is: the card's name and texts appear as a notification.
+    announcement_->setAccessibleName(accessibleName() + QLatin1Char('\n') + accessibleDescription());
+    tellScreenReaders(announcement_, QAccessible::ObjectShow);
 }
 
 void CardWindow::paintEvent(QPaintEvent *)
@@ -311,12 +356,12 @@ void CardWindow::paintEvent(QPaintEvent *)
 void CardWindow::drawCard()
 {
     prepared_.reset();
-    for (PictureArea *control : arrows_)
-        control->setVisible(false);
     card_->clear();
     update();
     if (!hasCard(element_)) {
         drawing_ = {};
+        for (PictureArea *control : arrows_)
+            control->hide();
         return;
     }
     drawing_ = ::drawCard(*card_, element_, category());
@@ -327,8 +372,15 @@ void CardWindow::drawCard()
 
 void CardWindow::describeForScreenReaders()
 {
-    setAccessibleName(QStringLiteral("Carte d'identité : ") + element_.name);
-    setAccessibleDescription(drawing_.readingLines().join(QLatin1Char('\n')));
+    // Qt's widgets do not report these changes themselves.
+    if (const QString name = QStringLiteral("Carte d'identité : ") + element_.name; name != accessibleName()) {
+        setAccessibleName(name);
+        tellScreenReaders(this, QAccessible::NameChanged);
+    }
+    if (const QString lines = drawing_.readingLines().join(QLatin1Char('\n')); lines != accessibleDescription()) {
+        setAccessibleDescription(lines);
+        tellScreenReaders(this, QAccessible::DescriptionChanged);
+    }
     cellPicture_->setAccessibleName(QStringLiteral("Case de l'élément ") + element_.name);
 }
 
@@ -339,11 +391,22 @@ Category CardWindow::category() const
 
 void CardWindow::updateArrows()
 {
-    for (const Neighbour which : {Neighbour::After, Neighbour::Before, Neighbour::Below, Neighbour::Above}) {
-        PictureArea *control = arrow(which);
-        const int target = classification::neighbour(element_.z, which);
-        control->setVisible(target != 0);
-        if (target != 0)
-            control->setToolTip(catalogue::element(target).name);
+    // The arrows are shown before any is hidden: a focused arrow that no longer leads anywhere
+    // hands the focus to the arrow back, or else to the printer, never to "Fermer", so that the
+    // next key press does not close the card by surprise.
+    for (const Neighbour which : kNeighbours) {
+        if (const int target = classification::neighbour(element_.z, which)) {
+            arrow(which)->setToolTip(catalogue::element(target).name);
+            arrow(which)->show();
+        }
+    }
+    for (const Neighbour which : kNeighbours) {
+        if (classification::neighbour(element_.z, which) != 0)
+            continue;
+        if (focusWidget() == arrow(which)) {
+            PictureArea *back = arrow(opposite(which));
+            (back->isVisibleTo(this) ? back : printerPicture_)->setFocus();
+        }
+        arrow(which)->hide();
     }
 }

@@ -76,8 +76,10 @@ private:
     void activate();
     void placeWindow();
     void arrowReleased(Neighbour which, QPointF position);
-    // Moves the card to the neighbour `which` of its element, if it has one.
+    // Moves the card to the neighbour `which` of its element, if it has one, and announces the
+    // new card to screen readers.
     void moveTo(Neighbour which);
+    void announceCard();
 
     // Draws the whole card of the current element on the window, with its cell and arrows.
     void drawCard();
@@ -110,4 +112,5 @@ private:
     PictureArea *printerPicture_ = nullptr;
     std::array<PictureArea *, 4> arrows_{}; // by Neighbour
     PictureArea *cellPicture_ = nullptr;
+    QWidget *announcement_ = nullptr;
 };
