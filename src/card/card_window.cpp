@@ -372,15 +372,8 @@ void CardWindow::drawCard()
 
 void CardWindow::describeForScreenReaders()
 {
-    // Qt's widgets do not report these changes themselves.
-    if (const QString name = QStringLiteral("Carte d'identité : ") + element_.name; name != accessibleName()) {
-        setAccessibleName(name);
-        tellScreenReaders(this, QAccessible::NameChanged);
-    }
-    if (const QString lines = drawing_.readingLines().join(QLatin1Char('\n')); lines != accessibleDescription()) {
-        setAccessibleDescription(lines);
-        tellScreenReaders(this, QAccessible::DescriptionChanged);
-    }
+    setAccessibleName(QStringLiteral("Carte d'identité : ") + element_.name);
+    setAccessibleDescription(drawing_.readingLines().join(QLatin1Char('\n')));
     cellPicture_->setAccessibleName(QStringLiteral("Case de l'élément ") + element_.name);
 }
 
