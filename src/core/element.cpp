@@ -23,7 +23,7 @@ std::int16_t toMassNumber(double value)
 QList<IsotopePair> isotopePairs(QStringView composition)
 {
     QList<IsotopePair> pairs;
-    if (composition == u"aucun")
+    if (composition == kNoNaturalIsotope)
         return pairs;
 
     const QChar star(u'*');

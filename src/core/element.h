@@ -20,6 +20,9 @@ struct Shell {
     int count;
 };
 
+// The natural isotope composition of an element that has no natural isotope.
+inline constexpr QStringView kNoNaturalIsotope = u"aucun";
+
 // The pairs of a natural isotope composition ("1*99.99*2*0.01*" → (1, 99.99), (2, 0.01)), in
 // the order of the text. Abundances are read with a full stop whatever the locale. "aucun" gives
 // no pair, and so does an unfinished pair at the end of a malformed text.

@@ -43,23 +43,33 @@ void printFrame(Surface &printer, double x1f, double y1f, double x2f, double y2f
 }
 
 // The cells in the colouring mode, each drawn on its area of the page as the window draws it on
-// its cell surface, in the same order: the text colour one cell leaves is the next one's.
+// its cell surface.
 void printCells(Surface &printer, const ClassificationPage &page, double mx, double my, double rx, double ry)
 {
     const ColouringModeDescription &mode = describe(page.mode);
-    QColor textColour = page.cellTextColour;
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const QRect &f = page.cellFrames[z];
         {
             Surface cell(printer, mx + rx * f.left(), my + ry * f.top(), TableLayout::kCellPicture);
-            cell.foreColor = textColour;
             const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, cell.devicePixelRatio());
             drawCellMark(cell, catalogue::element(z), mode, trefoil);
             drawCellTexts(cell, catalogue::element(z), mode);
-            textColour = cell.foreColor;
         }
         printFrame(printer, mx + rx * f.left(), my + ry * f.top(), mx + rx * (f.left() + f.width() - 1),
                    my + ry * (f.top() + f.height() - 1));
+    }
+}
+
+// The legend as the window shows it, the radioactivity picture included: on screen a control of
+// its own over the legend, here drawn on it at the printer's resolution, as the cells' pictures.
+void printLegend(Surface &printer, ColouringMode mode, double x, double y)
+{
+    Surface legend(printer, x, y, TableLayout::kLegendDrawing);
+    const ColouringModeDescription &description = describe(mode);
+    drawLegend(legend, description);
+    if (description.legendHasTrefoil) {
+        legend.drawPicture(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, legend.devicePixelRatio()),
+                           kLegendTrefoilPosition.x(), kLegendTrefoilPosition.y());
     }
 }
 
@@ -77,11 +87,8 @@ void printPage(Surface &printer, const ClassificationPage &page)
     const auto my = std::int16_t(nearest((printer.scaleHeight() - ry * page.clientSize.height()) / 2));
 
     printCells(printer, page, mx, my, rx, ry);
-    if (page.legendVisible) {
-        Surface legend(printer, mx + rx * page.legendPosition.x(), my + ry * page.legendPosition.y(),
-                       TableLayout::kLegendDrawing);
-        drawLegend(legend, describe(page.mode));
-    }
+    if (page.legendVisible)
+        printLegend(printer, page.mode, mx + rx * page.legendPosition.x(), my + ry * page.legendPosition.y());
 }
 
 } // namespace
