@@ -10,6 +10,7 @@
 #include "pressable_accessible.h"
 #include "printer_setup.h"
 #include "surface.h"
+#include "table_layout.h"
 #include "widget_style.h"
 #include "zoom.h"
 
@@ -173,7 +174,7 @@ void CardWindow::createControls()
 
     cellPicture_ = new PictureArea(this, true);
     cellPicture_->setObjectName(QStringLiteral("cellPicture"));
-    cellPicture_->setGeometry(608, 48, 41, 49);
+    cellPicture_->setGeometry(QRect(QPoint(608, 48), TableLayout::kCellFrame));
 
     announcement_ = new QWidget(this);
     announcement_->setObjectName(kAnnouncement);
