@@ -7,7 +7,6 @@
 #include "main_window_link.h"
 #include "numbers.h"
 #include "picture_area.h"
-#include "pressable_accessible.h"
 #include "printer_setup.h"
 #include "surface.h"
 #include "table_layout.h"
@@ -15,6 +14,7 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -44,22 +44,6 @@ qreal screenRatio(MainWindowLink &link)
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-// Assistive technologies see the printer and the arrows, which take the focus, as buttons, and
-// the cell picture as a picture.
-class PictureAreaAccessible : public PressableAccessible {
-public:
-    explicit PictureAreaAccessible(QWidget *area) : PressableAccessible(area, QAccessible::Button) {}
-
-    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
-    QStringList actionNames() const override
-    {
-        return pressable() ? PressableAccessible::actionNames() : QAccessibleWidget::actionNames();
-    }
-
-private:
-    bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
-};
-
 // The card's announcement, a control that is never shown: screen readers speak a notification
 // as they are told it appears.
 const QString kAnnouncement = QStringLiteral("announcement");
@@ -67,7 +51,7 @@ const QString kAnnouncement = QStringLiteral("announcement");
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
     if (className == QLatin1String("PictureArea"))
-        return new PictureAreaAccessible(static_cast<QWidget *>(object));
+        return accessiblePictureArea(static_cast<PictureArea *>(object));
     if (className == QLatin1String("QWidget") && object->objectName() == kAnnouncement)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
