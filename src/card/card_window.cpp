@@ -326,8 +326,9 @@ void CardWindow::moveTo(Neighbour which)
 
 void CardWindow::announceCard()
 {
-    // The focus stays where it is: the card's name and texts appear as a notification.
-    announcement_->setAccessibleName(accessibleName() + QLatin1Char('\n') + accessibleDescription());
+    // The focus stays where it is: the card's name appears as a notification, which screen
+    // readers such as Orca speak in the card's context, its texts (its description) with it.
+    announcement_->setAccessibleName(accessibleName());
     tellScreenReaders(announcement_, QAccessible::ObjectShow);
 }
 
