@@ -171,7 +171,7 @@ void TableCommandsTest::cellClickOpensTheCard()
     bool loaded = false;
     ModalAnswer<CardWindow> answer([&](CardWindow &card) {
         shownZ = card.element();
-        shownSymbol = card.printedTexts().value(0).text;
+        shownSymbol = card.drawing().printed.value(0).text;
         loaded = card.isLoaded() && card.isVisible() && &card == cardOf(t);
         closeCard(card);
     });
