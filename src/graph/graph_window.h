@@ -31,7 +31,7 @@ public:
     // The persistent drawing of the graph.
     const QImage &image() const;
     // Row of the horizontal axis.
-    int axisY() const { return axisY_; }
+    int axisY() const { return graph_.axisY; }
     const LineControl &horizontalHair() const { return horizontalHair_; }
     const LineControl &verticalHair() const { return verticalHair_; }
 
@@ -45,16 +45,11 @@ protected:
 
 private:
     void fitOverMainWindow();
-    void drawHorizontalAxis();
-    void drawVerticalAxis();
-    void drawIsotopes();
-    void drawCurve();
     void hideCrossHair();
     void repaintCrossHair(const QRect &horizontalBefore, const QRect &verticalBefore);
 
     MainWindowLink &link_;
     const graph::GraphDescription &graph_;
-    int axisY_ = 0;
     std::unique_ptr<Surface> surface_;
     LineControl horizontalHair_;
     LineControl verticalHair_;
