@@ -18,7 +18,9 @@ QString massNumbers(const Element &element)
     return QStringLiteral("A = ") + numbers.join(QStringLiteral(", "));
 }
 
-QString value(GraphKind kind, const Element &element, const QLocale &locale)
+} // namespace
+
+QString valueText(GraphKind kind, const Element &element, const QLocale &locale)
 {
     if (kind == GraphKind::Nucleons)
         return massNumbers(element);
@@ -31,11 +33,9 @@ QString value(GraphKind kind, const Element &element, const QLocale &locale)
     return formatPicture(v, u"### ### ##0.##", locale) + QStringLiteral(" °C");
 }
 
-} // namespace
-
 QString readOut(GraphKind kind, const Element &element, const QLocale &locale)
 {
-    return QStringLiteral("Z = %1 · %2 : %3").arg(element.z).arg(element.name, value(kind, element, locale));
+    return QStringLiteral("Z = %1 · %2 : %3").arg(element.z).arg(element.name, valueText(kind, element, locale));
 }
 
 } // namespace graph

@@ -14,4 +14,7 @@ namespace graph {
 // isotope reads "aucun isotope naturel".
 QString readOut(GraphKind kind, const Element &element, const QLocale &locale = QLocale());
 
+// The value part alone: "1 474 °C", "r = 0,117 nm", "A = 54, 56, 57, 58", "valeur inconnue".
+QString valueText(GraphKind kind, const Element &element, const QLocale &locale = QLocale());
+
 } // namespace graph

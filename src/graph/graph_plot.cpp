@@ -106,7 +106,7 @@ void drawCurve(Surface &s, const GraphDescription &graph)
 void drawGraph(Surface &surface, const GraphDescription &graph)
 {
     surface.setScaleMode(Surface::ScaleMode::Pixels);
-    surface.setFont({QStringLiteral("Arial"), 10, false, false});
+    surface.setFont(kPlotFont);
     surface.foreColor = kBlack;
     drawHorizontalAxis(surface, graph.axisY);
     drawVerticalAxis(surface, graph);

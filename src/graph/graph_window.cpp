@@ -1,13 +1,30 @@
 #include "graph_window.h"
 
+#include "catalogue.h"
+#include "fonts.h"
+#include "graph_export.h"
 #include "graph_plot.h"
+#include "graph_readout.h"
+#include "graph_value_table.h"
 #include "main_window_link.h"
+#include "printer_setup.h"
 #include "surface.h"
 #include "zoom.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +33,25 @@ using namespace graph;
 namespace {
 
 // Client area of the main window as it is laid out, used if there is no main window to copy.
-constexpr QSize kDesignClientSize(801, 542);
+constexpr QSize kDesignClientSize = kPlotSize;
+
+// The read-out takes the band above the plot, which every graph leaves blank: under the plot,
+// the Z labels of the nucleon and radius graphs reach the window's last rows.
+constexpr QRect kReadOutArea(250, 0, 490, 19);
+
+// Where the save dialog opens: the last folder a graph was saved to, for the rest of the session.
+// The program keeps no settings between runs, on computers that a whole class shares.
+QString &saveFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+// A menu or dialog of `window` at its zoom, in the presentation mode.
+void zoomLikeWindow(QWidget *widget, const QWidget *window)
+{
+    widget->setFont(zoom::scaled(widget->font(), zoom::factor(window)));
+}
 
 // Dashed and green, the cross-hair stands out from the black axes, the grey graduations, the
 // blue data and the red reference line it crosses.
@@ -38,6 +73,18 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     // paintEvent covers the whole client area with the drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+
+    // The window's font is the plot's, which the read-out takes. The read-out takes the focus
+    // too, so that screen readers speak each new element.
+    setFont(makeFont(kPlotFont));
+    readOut_ = new QLabel(this);
+    readOut_->setObjectName(QStringLiteral("readOut"));
+    readOut_->setGeometry(kReadOutArea);
+    readOut_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    readOut_->setFocusPolicy(Qt::StrongFocus);
+    readOut_->setAccessibleDescription(QStringLiteral("élément sous le réticule"));
+    readOut_->setMouseTracking(true);
+    createActions();
     plot();
     zoom::adopt(this);
 }
@@ -56,10 +103,120 @@ void GraphWindow::plot()
     fitOverMainWindow();
     update();
     setWindowTitle(graph_.caption.toString());
-    setAccessibleDescription(QStringLiteral("Graphique : %1 en fonction du numéro atomique (Z). "
-                                            "Les flèches du clavier déplacent le réticule.")
-                                 .arg(graph_.axisTitle.toString()));
+    setAccessibleDescription(
+        QStringLiteral("Graphique : %1 en fonction du numéro atomique (Z), de l'hydrogène (Z = 1) au lawrencium (Z = 103). "
+                       "Page suivante et Page précédente passent à l'élément suivant et au précédent, Début et Fin au "
+                       "premier et au dernier ; les flèches déplacent le réticule. Ctrl+T affiche le tableau des valeurs.")
+            .arg(graph_.axisTitle.toString()));
     drawGraph(*surface_, graph_);
+}
+
+void GraphWindow::createActions()
+{
+    addCommand(QStringLiteral("Imprimer le graphe…"), QKeySequence::Print, &GraphWindow::print);
+    addCommand(QStringLiteral("Enregistrer l'image…"), QKeySequence::Save, &GraphWindow::saveImage);
+    addCommand(QStringLiteral("Copier l'image"), QKeySequence::Copy, &GraphWindow::copyImage);
+    addCommand(QStringLiteral("Tableau des valeurs…"), QKeySequence(Qt::CTRL | Qt::Key_T), &GraphWindow::showValueTable);
+}
+
+void GraphWindow::addCommand(const QString &text, const QKeySequence &keys, void (GraphWindow::*command)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+    commands_.append(action);
+}
+
+void GraphWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("graphCommands"));
+    menu.addActions(commands_);
+    zoomLikeWindow(&menu, this);
+    menu.exec(event->globalPos());
+}
+
+QString GraphWindow::readOut() const
+{
+    return readOut_->text();
+}
+
+void GraphWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setColorMode(QPrinter::Color);
+    printer.setDocName(graph_.menuItem.toString()); // names the suggested PDF file
+    if (!showPrinterSetup(printer, this))
+        return;
+    {
+        Surface page(&printer);
+        graph::printGraph(page, graph_);
+    }
+    if (printer.printerState() == QPrinter::Error)
+        reportFailure(QStringLiteral("Imprimer le graphe"), QStringLiteral("Le graphe n'a pas pu être imprimé."), {});
+}
+
+void GraphWindow::saveImage()
+{
+    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image du graphe"));
+    dialog.setObjectName(QStringLiteral("saveImageDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog: in French with Qt's translations, and zoomed with the window.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList endings{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    const QStringList filters{QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image SVG (*.svg)"),
+                              QStringLiteral("Document PDF (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(endings[0]);
+    dialog.setDirectory(saveFolder());
+    const QString name = graph_.menuItem.toString();
+    dialog.selectFile(name + QStringLiteral(".png"));
+    // Choosing a format changes the ending of the name proposed.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const QString ending = endings.value(filters.indexOf(filter), endings[0]);
+        dialog.setDefaultSuffix(ending);
+        dialog.selectFile(name + QLatin1Char('.') + ending);
+    });
+    zoomLikeWindow(&dialog, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    saveFolder() = QFileInfo(fileName).absolutePath();
+    saveImageTo(fileName);
+}
+
+bool GraphWindow::saveImageTo(const QString &fileName)
+{
+    // PNG at twice the screen's sharpness, for printed worksheets.
+    const QString error = graph::saveGraph(graph_, fileName, 2 * devicePixelRatioF());
+    if (error.isEmpty())
+        return true;
+    reportFailure(QStringLiteral("Enregistrer l'image"),
+                  QStringLiteral("L'image du graphe n'a pas pu être enregistrée dans « %1 ».")
+                      .arg(QDir::toNativeSeparators(fileName)),
+                  error);
+    return false;
+}
+
+void GraphWindow::copyImage()
+{
+    QGuiApplication::clipboard()->setImage(graph::graphImage(graph_, 2 * devicePixelRatioF()));
+}
+
+void GraphWindow::showValueTable()
+{
+    graph::showValueTable(graph_, readOutZ_, this, zoom::factor(this));
+}
+
+void GraphWindow::reportFailure(const QString &title, const QString &what, const QString &why)
+{
+    QMessageBox box(QMessageBox::Warning, title, what, QMessageBox::Ok, this);
+    box.setInformativeText(why);
+    zoomLikeWindow(&box, this);
+    box.exec();
 }
 
 // The window takes the main window's place and size; the drawing is as large as its client area.
@@ -118,6 +275,17 @@ void GraphWindow::moveCrossHair(QPoint pixel)
     horizontalHair_.visible = true;
     verticalHair_.visible = true;
     repaintCrossHair(horizontalBefore, verticalBefore);
+    showReadOut(x);
+}
+
+// Changed only when the element changes: each change is spoken by a screen reader.
+void GraphWindow::showReadOut(int x)
+{
+    const int z = x < 0 ? 0 : graph::nearestZ(x);
+    if (z == readOutZ_)
+        return;
+    readOutZ_ = z;
+    readOut_->setText(z == 0 ? QString() : graph::readOut(graph_.kind, catalogue::element(z)));
 }
 
 void GraphWindow::hideCrossHair()
@@ -129,6 +297,7 @@ void GraphWindow::hideCrossHair()
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();
     repaintCrossHair(horizontalBefore, verticalBefore);
+    showReadOut(-1);
 }
 
 void GraphWindow::keyPressEvent(QKeyEvent *event)
@@ -139,6 +308,12 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right: step = QPoint(1, 0); break;
     case Qt::Key_Up: step = QPoint(0, -1); break;
     case Qt::Key_Down: step = QPoint(0, 1); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        stepToElement(event->key());
+        return;
     default:
         QDialog::keyPressEvent(event);
         return;
@@ -154,6 +329,25 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
     const QPoint to = QPoint(verticalHair_.x1, horizontalHair_.y1) + step;
     moveCrossHair(QPoint(std::clamp(to.x(), kPlottingArea.left(), kPlottingArea.right()),
                          std::clamp(to.y(), kPlottingArea.top(), kPlottingArea.bottom())));
+}
+
+// The cross-hair goes to the point of an element: the next or the previous one from where it
+// stands (from its column, or the nearest column on either side), the first or the last. Hidden,
+// it starts from hydrogen forwards and from lawrencium backwards.
+void GraphWindow::stepToElement(int key)
+{
+    const bool shown = horizontalHair_.visible;
+    const int fromAxis = verticalHair_.x1 - kAxisLeft; // the columns are 6 pixels apart
+    int z = catalogue::kFirstZ;
+    switch (key) {
+    case Qt::Key_PageDown: z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ; break;
+    case Qt::Key_PageUp: z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ; break;
+    case Qt::Key_End: z = catalogue::kLastZ; break;
+    default: break;
+    }
+    z = std::clamp(z, catalogue::kFirstZ, catalogue::kLastZ);
+    const QPoint point = graph::pointOf(graph_, catalogue::element(z));
+    moveCrossHair(QPoint(point.x(), std::clamp(point.y(), kPlottingArea.top(), kPlottingArea.bottom())));
 }
 
 namespace {
