@@ -5,6 +5,7 @@
 #include "fake_main_window.h"
 #include "graph_window.h"
 #include "modal_answer.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,6 +64,7 @@ private slots:
     void stepsStartFromWhereThePointerLeftIt();
     void screenReadersHearEachStep();
     void valueTableReadsEveryElement();
+    void readOutZoomsWithTheWindow();
 
 private:
     FakeMainWindow main_;
@@ -392,6 +394,22 @@ void GraphWindowTest::valueTableReadsEveryElement()
     QCOMPARE(headings, QStringList({QStringLiteral("Z"), QStringLiteral("Élément"), QStringLiteral("Température d'ébullition (°C)")}));
     QCOMPARE(arsenic, QStringList({QStringLiteral("33"), QStringLiteral("arsenic"), QStringLiteral("valeur inconnue")}));
     QCOMPARE(currentRow, 32);
+}
+
+// In the presentation mode at the factor of a 1920 × 1080 screen, the read-out keeps its place
+// in the band above the plot and its font grows with the rest.
+void GraphWindowTest::readOutZoomsWithTheWindow()
+{
+    const int designPixels = GraphWindow(main_, graph::GraphKind::Nucleons).findChild<QLabel *>()->font().pixelSize();
+    zoom::apply(&main_.window, 1.8);
+    {
+        GraphWindow g(main_, graph::GraphKind::Nucleons);
+        auto *readOut = g.findChild<QLabel *>(QStringLiteral("readOut"));
+        QCOMPARE(zoom::designGeometry(readOut), QRect(250, 0, 490, 19));
+        QVERIFY(qAbs(readOut->height() - 19 * 1.8) <= 1);
+        QCOMPARE(readOut->font().pixelSize(), int(std::lround(designPixels * 1.8)));
+    }
+    zoom::apply(&main_.window, 1);
 }
 
 QTEST_MAIN(GraphWindowTest)
