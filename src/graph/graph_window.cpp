@@ -4,7 +4,7 @@
 #include "fonts.h"
 #include "graph_export.h"
 #include "graph_plot.h"
-#include "graph_readout.h"
+#include "read_out_label.h"
 #include "graph_value_table.h"
 #include "main_window_link.h"
 #include "printer_setup.h"
@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -77,12 +76,12 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     // The window's font is the plot's, which the read-out takes. The read-out takes the focus
     // too, so that screen readers speak each new element.
     setFont(makeFont(kPlotFont));
-    readOut_ = new QLabel(this);
+    readOut_ = new ReadOutLabel(graph_, this);
     readOut_->setObjectName(QStringLiteral("readOut"));
     readOut_->setGeometry(kReadOutArea);
     readOut_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readOut_->setFocusPolicy(Qt::StrongFocus);
-    readOut_->setAccessibleDescription(QStringLiteral("élément sous le réticule"));
+    readOut_->setAccessibleDescription(QStringLiteral("les éléments et leurs valeurs ; le réticule est sur l'élément choisi"));
     readOut_->setMouseTracking(true);
     createActions();
     plot();
@@ -208,7 +207,7 @@ void GraphWindow::copyImage()
 
 void GraphWindow::showValueTable()
 {
-    graph::showValueTable(graph_, readOutZ_, this, zoom::factor(this));
+    graph::showValueTable(graph_, readOut_->z(), this, zoom::factor(this));
 }
 
 void GraphWindow::reportFailure(const QString &title, const QString &what, const QString &why)
@@ -278,14 +277,9 @@ void GraphWindow::moveCrossHair(QPoint pixel)
     showReadOut(x);
 }
 
-// Changed only when the element changes: each change is spoken by a screen reader.
 void GraphWindow::showReadOut(int x)
 {
-    const int z = x < 0 ? 0 : graph::nearestZ(x);
-    if (z == readOutZ_)
-        return;
-    readOutZ_ = z;
-    readOut_->setText(z == 0 ? QString() : graph::readOut(graph_.kind, catalogue::element(z)));
+    readOut_->showElement(x < 0 ? 0 : graph::nearestZ(x));
 }
 
 void GraphWindow::hideCrossHair()

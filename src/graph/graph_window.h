@@ -13,8 +13,11 @@
 
 class MainWindowLink;
 class QAction;
-class QLabel;
 class Surface;
+
+namespace graph {
+class ReadOutLabel;
+}
 
 class GraphWindow : public QDialog {
     Q_OBJECT
@@ -77,7 +80,6 @@ private:
     std::unique_ptr<Surface> surface_;
     LineControl horizontalHair_;
     LineControl verticalHair_;
-    QLabel *readOut_ = nullptr;
-    int readOutZ_ = 0; // the element the read-out names, 0 when it is empty
+    graph::ReadOutLabel *readOut_ = nullptr;
     QList<QAction *> commands_;
 };

@@ -337,8 +337,9 @@ void GraphWindowTest::stepsStartFromWhereThePointerLeftIt()
     QCOMPARE(g.verticalHair().x1, 236);
 }
 
-// The read-out has the focus, and its accessible name, which screen readers speak as it changes,
-// names each new element; the window says what it shows and how to step.
+// The read-out has the focus; assistive technologies see it as the list of the elements with
+// their values, whose focused item follows each step. The window says what it shows and how to
+// step.
 void GraphWindowTest::screenReadersHearEachStep()
 {
     GraphWindow g(main_, graph::GraphKind::MeltingPoint);
@@ -350,14 +351,30 @@ void GraphWindowTest::screenReadersHearEachStep()
     QVERIFY(description.contains(QStringLiteral("Température de fusion (°C) en fonction du numéro atomique (Z)")));
     QVERIFY(description.contains(QStringLiteral("Page suivante")));
 
-    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(readOut);
-    QVERIFY(spoken->state().focusable);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(readOut);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), g.windowTitle());
+    QCOMPARE(list->childCount(), 103);
+    const auto focusedItems = [list] {
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            if (item->state().focused)
+                names.append(item->text(QAccessible::Name));
+        }
+        return names;
+    };
+    QCOMPARE(focusedItems(), QStringList());
+    QCOMPARE(list->child(66)->text(QAccessible::Name), QStringLiteral("Z = 67 · holmium : 1 474 °C"));
+    QCOMPARE(list->indexOfChild(list->child(66)), 66);
     QTest::keyClick(readOut, Qt::Key_End);
-    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Z = 103 · lawrencium : valeur inconnue"));
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 103 · lawrencium : valeur inconnue")));
     QTest::keyClick(readOut, Qt::Key_PageUp);
-    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Z = 102 · nobélium : valeur inconnue"));
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 102 · nobélium : valeur inconnue")));
     QTest::keyClick(readOut, Qt::Key_Home);
-    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Z = 1 · hydrogène : -259,2 °C"));
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 1 · hydrogène : -259,2 °C")));
+    // The item's place is its element's point on the graph.
+    QCOMPARE(list->child(0)->rect().center(), g.mapToGlobal(QPoint(86, 486)));
 }
 
 // Ctrl+T lists every element with its value, headed, on the row of the element the read-out
