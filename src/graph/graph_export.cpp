@@ -43,8 +43,8 @@ QPaintDevice *newSvgGenerator(QIODevice *output, const QString &title, QString &
     return factory(output, kPlotSize, title);
 }
 
-// Draws the graph on a one-page vector device (an SVG generator, a PDF writer) whose drawing
-// covers `size` screen pixels.
+// Draws the graph on a one-page vector device (an SVG generator, a PDF writer) whose page is as
+// large as the drawing.
 void drawOnDevice(QPaintDevice *device, const GraphDescription &graph)
 {
     Surface page(device);

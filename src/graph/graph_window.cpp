@@ -46,6 +46,13 @@ QString &saveFolder()
     return folder;
 }
 
+// Whether the printout reached the printer, or its file: a document that could not be opened or
+// written leaves the printer in its error state.
+bool printoutEnded(const QPrinter &printer)
+{
+    return printer.printerState() != QPrinter::Error;
+}
+
 // A menu or dialog of `window` at its zoom, in the presentation mode.
 void zoomLikeWindow(QWidget *widget, const QWidget *window)
 {
@@ -79,7 +86,6 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     readOut_ = new ReadOutLabel(graph_, this);
     readOut_->setObjectName(QStringLiteral("readOut"));
     readOut_->setGeometry(kReadOutArea);
-    readOut_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readOut_->setFocusPolicy(Qt::StrongFocus);
     readOut_->setAccessibleDescription(QStringLiteral("les éléments et leurs valeurs ; le réticule est sur l'élément choisi"));
     readOut_->setMouseTracking(true);
@@ -154,7 +160,7 @@ void GraphWindow::print()
         Surface page(&printer);
         graph::printGraph(page, graph_);
     }
-    if (printer.printerState() == QPrinter::Error)
+    if (!printoutEnded(printer))
         reportFailure(QStringLiteral("Imprimer le graphe"), QStringLiteral("Le graphe n'a pas pu être imprimé."), {});
 }
 

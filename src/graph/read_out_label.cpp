@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
 #include <QPointer>
 #include <array>
 
@@ -119,6 +120,31 @@ ReadOutLabel::ReadOutLabel(const GraphDescription &graph, QWidget *parent)
 {
     static const bool installed = (QAccessible::installFactory(readOutAccessible), true);
     Q_UNUSED(installed);
+}
+
+void ReadOutLabel::paintEvent(QPaintEvent *)
+{
+    if (z_ == 0)
+        return;
+    std::optional<QStaticText> &line = laidOut_[z_];
+    if (!line) {
+        line.emplace(text());
+        line->setTextFormat(Qt::PlainText);
+        line->prepare(QTransform(), font());
+    }
+    // Against the right end of the band, centred in its height.
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QSizeF size = line->size();
+    painter.drawStaticText(QPointF(width() - size.width(), (height() - size.height()) / 2), *line);
+}
+
+void ReadOutLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        laidOut_.fill(std::nullopt);
+    QLabel::changeEvent(event);
 }
 
 void ReadOutLabel::showElement(int z)

@@ -3,9 +3,13 @@
 // see it: a list of the 103 elements with their values, whose focused item is the element under
 // the cross-hair, so that a screen reader speaks each new one as it does the items of a list.
 
+#include "catalogue.h"
 #include "graph_kinds.h"
 
 #include <QLabel>
+#include <QStaticText>
+#include <array>
+#include <optional>
 
 namespace graph {
 
@@ -22,9 +26,17 @@ public:
     // technologies to that element's item.
     void showElement(int z);
 
+protected:
+    // Each element's line is laid out once and drawn from its layout again as the pointer comes
+    // back: the read-out changes at every sixth pixel of a move, and laying a line out each time
+    // would cost more than the rest of the move.
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     const GraphDescription &graph_;
     int z_ = 0;
+    std::array<std::optional<QStaticText>, catalogue::kLastZ + 1> laidOut_;
 };
 
 } // namespace graph
