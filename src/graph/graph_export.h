@@ -4,6 +4,7 @@
 // where it goes.
 
 #include "graph_kinds.h"
+#include "table_layout.h"
 
 #include <QImage>
 #include <QString>
@@ -14,7 +15,7 @@ class Surface;
 namespace graph {
 
 // Size of the drawing in pixels: the main window's client area, which the graph window covers.
-inline constexpr QSize kPlotSize(801, 542);
+inline constexpr QSize kPlotSize = TableLayout::kClientArea;
 
 // The graph on `page`, a printer surface: its caption as a title, the drawing at its size on
 // screen, both centred on the page; then the document ends.

@@ -10,17 +10,17 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight)
+void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight, int width)
 {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), topLeft);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), topLeft);
+    painter.fillRect(QRect(box.left(), box.bottom() + 1 - width, box.width(), width), bottomRight);
+    painter.fillRect(QRect(box.right() + 1 - width, box.top(), width, box.height()), bottomRight);
 }
 
-void drawFlatBorder(QPainter &painter, const QRect &box)
+void drawFlatBorder(QPainter &painter, const QRect &box, int width)
 {
-    drawEdges(painter, box, Qt::black, Qt::black);
+    drawEdges(painter, box, Qt::black, Qt::black, width);
 }
 
 void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken)
