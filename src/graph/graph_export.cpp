@@ -85,25 +85,25 @@ bool writePdf(QIODevice &file, const GraphDescription &graph)
 
 } // namespace
 
-void printGraph(Surface &page, const GraphDescription &graph)
+void printGraph(Surface &page, const GraphDescription &graph, int copies)
 {
     page.setScaleMode(Surface::ScaleMode::Twips);
     const double width = kPlotSize.width() * kScreenTwipsPerPixel;
     const double height = kPlotSize.height() * kScreenTwipsPerPixel;
     const int x = nearest((page.scaleWidth() - width) / 2);
     const int y = nearest((page.scaleHeight() - height) / 2);
-
     const QString title = graph.caption.toString();
-    page.setFont({QStringLiteral("Arial"), 14, true, false});
-    page.foreColor = Qt::black;
-    page.currentX = (page.scaleWidth() - page.textWidth(title)) / 2;
-    page.currentY = std::max(0.0, y - 2.5 * page.textHeight(title));
-    page.print(title);
-    {
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0)
+            page.newPage();
+        page.setFont({QStringLiteral("Arial"), 14, true, false});
+        page.foreColor = Qt::black;
+        page.currentX = (page.scaleWidth() - page.textWidth(title)) / 2;
+        page.currentY = std::max(0.0, y - 2.5 * page.textHeight(title));
+        page.print(title);
         Surface area(page, x, y, kPlotSize);
         drawGraph(area, graph);
     }
-    page.endDocument();
 }
 
 QImage graphImage(const GraphDescription &graph, qreal devicePixelRatio)

@@ -18,8 +18,8 @@ namespace graph {
 inline constexpr QSize kPlotSize = TableLayout::kClientArea;
 
 // The graph on `page`, a printer surface: its caption as a title, the drawing at its size on
-// screen, both centred on the page; then the document ends.
-void printGraph(Surface &page, const GraphDescription &graph);
+// screen, both centred on the page; `copies` pages of it.
+void printGraph(Surface &page, const GraphDescription &graph, int copies = 1);
 
 // The drawing as an image of `devicePixelRatio` device pixels per pixel, marked with the
 // matching resolution (96 dpi times the ratio) for the programs it is pasted into.

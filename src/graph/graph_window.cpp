@@ -46,13 +46,6 @@ QString &saveFolder()
     return folder;
 }
 
-// Whether the printout reached the printer, or its file: a document that could not be opened or
-// written leaves the printer in its error state.
-bool printoutEnded(const QPrinter &printer)
-{
-    return printer.printerState() != QPrinter::Error;
-}
-
 // A menu or dialog of `window` at its zoom, in the presentation mode.
 void zoomLikeWindow(QWidget *widget, const QWidget *window)
 {
@@ -156,12 +149,7 @@ void GraphWindow::print()
     printer.setDocName(graph_.menuItem.toString()); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    {
-        Surface page(&printer);
-        graph::printGraph(page, graph_);
-    }
-    if (!printoutEnded(printer))
-        reportFailure(QStringLiteral("Imprimer le graphe"), QStringLiteral("Le graphe n'a pas pu être imprimé."), {});
+    printDocument(printer, this, [this](Surface &page, int copies) { graph::printGraph(page, graph_, copies); });
 }
 
 void GraphWindow::saveImage()

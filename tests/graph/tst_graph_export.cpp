@@ -72,7 +72,8 @@ void GraphExportTest::initTestCase()
     QLocale::setDefault(kFrench);
 }
 
-// A landscape page with the caption as a title; the plot drawn as lines and text, no picture.
+// Landscape pages, one per copy, with the caption as a title; the plot drawn as lines and text,
+// no picture.
 void GraphExportTest::printedInVectorsOnALandscapePage()
 {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
@@ -89,10 +90,12 @@ void GraphExportTest::printedInVectorsOnALandscapePage()
         printer.setOutputFileName(file);
         printer.setPageOrientation(QPageLayout::Landscape);
         Surface page(&printer);
-        graph::printGraph(page, graph::describe(graph::GraphKind::MeltingPoint));
+        graph::printGraph(page, graph::describe(graph::GraphKind::MeltingPoint), 2);
+        page.endDocument();
     }
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
-                          .match(run(pdfinfo, {file}));
+    const QString info = run(pdfinfo, {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info)); // two copies
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
     QVERIFY(size.hasMatch());
     QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
 
