@@ -1,12 +1,10 @@
 #include "app_dir.h"
 #include "single_instance.h"
 #include "table_window.h"
+#include "translations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -68,11 +66,7 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
-    // Qt's own dialogs (printer set-up, message boxes) in the user's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    installTranslations();
 
     TableWindow window;
     instance.raiseOnRequest(window);

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTransform>
+#include <QWindow>
 #include <array>
 #include <utility>
 
@@ -286,6 +287,12 @@ void CardWindow::done(int result)
 {
     loaded_ = false;
     QDialog::done(result);
+    // Qt follows the focus inside the window it activates through a connection that it makes at
+    // each activation and drops only when another window takes the focus; a window that closes
+    // gives the focus up without that, so every opening of this same window would add one, and
+    // Qt would run its focus update once more per opening. Hidden, the card follows no focus.
+    if (QWindow *window = windowHandle())
+        disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
 }
 
 void CardWindow::print()
@@ -294,8 +301,7 @@ void CardWindow::print()
     printer.setDocName(QStringLiteral("carte ") + element_.name); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    Surface page(&printer);
-    printCardOn(page, pageCopiesToDraw(printer));
+    printDocument(printer, this, [this](Surface &page, int copies) { printCardOn(page, copies); });
 }
 
 void CardWindow::printCardOn(Surface &page, int copies)

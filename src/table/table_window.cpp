@@ -687,8 +687,8 @@ void TableWindow::printClassification()
     printer.setDocName(QStringLiteral("classification")); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    Surface page(&printer);
-    ::printClassification(page, classificationPage(), pageCopiesToDraw(printer));
+    printDocument(printer, this,
+                  [this](Surface &page, int copies) { ::printClassification(page, classificationPage(), copies); });
 }
 
 ClassificationPage TableWindow::classificationPage() const

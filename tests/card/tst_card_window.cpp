@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +65,7 @@ private slots:
 
     void loadDrawsOnceThenCloseUnloads();
     void eachOpeningLoadsAgain();
+    void openingsLeaveNothingBehind();
     void preparedCardLoadsWithoutDrawing();
     void preparedCardNeverShowsStale_data();
     void preparedCardNeverShowsStale();
@@ -215,6 +217,33 @@ void TestCardWindow::eachOpeningLoadsAgain()
     QCOMPARE(shown, (QStringList{QStringLiteral("Fe"), QStringLiteral("Hg")}));
     QCOMPARE(main.cellPictureRequests, 2);
     QCOMPARE(main.searchWindowCloses, 2);
+}
+
+// The same card window serves every opening: an opening keeps nothing of the earlier ones. (Qt
+// follows the focus inside a window it activates through a connection of its own, which it makes
+// again at each activation of a window shown anew.)
+void TestCardWindow::openingsLeaveNothingBehind()
+{
+    FakeMainWindow main;
+    CardWindow card(main);
+    struct FocusFollowers : QWindow {
+        static int of(QWindow *window)
+        {
+            return static_cast<FocusFollowers *>(window)->receivers(SIGNAL(focusObjectChanged(QObject *)));
+        }
+    };
+    QList<int> followersWhileOpen;
+    for (const int z : {26, 80, 1, 2, 3}) {
+        QTimer::singleShot(0, &card, [&] {
+            if (QTest::qWaitFor([&] { return card.activatedSinceLoad(); }, 5000) && card.windowHandle())
+                followersWhileOpen.append(FocusFollowers::of(card.windowHandle()));
+            closeButton(card)->click();
+        });
+        card.showModal(z);
+    }
+    QCOMPARE(followersWhileOpen, (QList<int>{1, 1, 1, 1, 1}));
+    QVERIFY(card.windowHandle());
+    QCOMPARE(FocusFollowers::of(card.windowHandle()), 0);
 }
 
 // After the first activation, every activation draws the card anew.
