@@ -23,9 +23,9 @@ const QColor kTableOutline(0, 0, 255);
 
 // Colours of the pie slices and legend squares, by the isotope's place in the composition; the
 // eighth and later isotopes share the last one.
-const std::array<QColor, 8> kSliceColours{
-    QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),   QColor(255, 0, 0),
-    QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255), QColor(255, 127, 0)};
+const std::array<QColor, 8> kSliceColours{QColor(0, 0, 255),     QColor(0, 255, 0),   QColor(0, 255, 255),
+                                          QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0),
+                                          QColor(255, 255, 255), QColor(255, 127, 0)};
 
 // The pie takes a full turn as 6.28 radians and ends its slices just short of it, so that an
 // angle measured back from the full turn stays negative and the slice's radius is drawn.
@@ -57,7 +57,11 @@ QColor sliceColour(int k)
 // One drawing of the card: the steps of the drawing on one surface, and what they printed.
 class CardPainter {
 public:
-    CardPainter(Surface &surface, const Element &element) : s(surface), e(element) {}
+    CardPainter(Surface &surface, const Element &element)
+        : s(surface)
+        , e(element)
+    {
+    }
 
     CardDrawing draw(Category category)
     {
