@@ -26,20 +26,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QSessionManager>
 #include <QShortcut>
-#include <QToolTip>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -120,14 +115,8 @@ QIcon programIcon()
 
 } // namespace
 
-QString TableWindow::defaultHandshakePath()
-{
-    return appFilePath(applicationDirectory(), QString::fromLatin1(kHandshakeFileName));
-}
-
-TableWindow::TableWindow(const QString &handshakePath, QWidget *parent)
+TableWindow::TableWindow(QWidget *parent)
     : QWidget(parent)
-    , handshakePath_(handshakePath)
 {
     setWindowTitle(kCaption);
     setWindowIcon(programIcon());
@@ -150,19 +139,8 @@ TableWindow::TableWindow(const QString &handshakePath, QWidget *parent)
             card_->prepare(cardToPrepare_);
     });
 
-    // The presentation mode, from anywhere on the window.
-    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, [this] { setPresentationMode(!presenting_); });
-    leavePresentation_ = new QShortcut(Qt::Key_Escape, this);
-    leavePresentation_->setEnabled(false);
-    connect(leavePresentation_, &QShortcut::activated, this, [this] { setPresentationMode(false); });
-
     setWindowState(Qt::WindowMaximized);
     startUp();
-
-    // The end of the session closes the table like any other way of closing it; should the
-    // program end without coming through here, the course application is still told.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TableWindow::commitData);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { writeHandshake(handshakePath_, "NON"); });
 }
 
 TableWindow::~TableWindow() = default;
@@ -344,10 +322,6 @@ void TableWindow::buildGraphMenu()
 
 void TableWindow::startUp()
 {
-    // Each step goes on whatever the previous one achieved: a hand-shake file that cannot be
-    // written leaves the table working.
-    writeHandshake(handshakePath_, "OUI");
-    fitToScreen();
     useDevicePixelRatio(screen() ? screen()->devicePixelRatio() : 1.0);
     // What the first frame does not show follows once the window is on the screen, before that
     // frame is painted (drawFirstFrame): the cells' drawings, names and pointer; the card window
@@ -712,109 +686,13 @@ ClassificationPage TableWindow::classificationPage() const
     return page;
 }
 
-// ---- Closing --------------------------------------------------------------------------------
-
-void TableWindow::closeEvent(QCloseEvent *event)
-{
-    // Every way of closing the window comes through here: "Fermer", the close box, the system.
-    if (!unloaded_ && !confirmClosing()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    endProgram();
-}
-
-bool TableWindow::confirmClosing()
-{
-    // A second request while the question is on screen waits for its answer.
-    if (askingToClose_)
-        return false;
-    const QScopedValueRollback<bool> asking(askingToClose_, true);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Fermer"), QStringLiteral("Quitter la classification ?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (presenting_)
-        box.setFont(zoom::scaled(box.font(), zoom::factor(this)));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
-}
-
-void TableWindow::endProgram()
-{
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    // The program ends even when the file cannot be written.
-    writeHandshake(handshakePath_, "NON");
-    // Every window goes at once: hidden, not closed, so that none of them runs closing code of
-    // its own, and none keeps the program alive. Leaving the event loops ends the program.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
-}
-
-void TableWindow::commitData(QSessionManager &manager)
-{
-    // The end of the session: asked like any other closing where the session lets us ask, and
-    // closed without asking where it does not.
-    if (unloaded_)
-        return;
-    if (manager.allowsInteraction()) {
-        const bool confirmed = confirmClosing();
-        if (!confirmed) {
-            manager.cancel();
-            return;
-        }
-        manager.release();
-    }
-    endProgram();
-}
-
-// ---- Screen fit -----------------------------------------------------------------------------
-void TableWindow::fitToScreen()
-{
-    QScreen *where = screen();
-    if (!where || fitting_ || presenting_)
-        return;
-    const std::optional<QRect> frame = fittedFrameGeometry(where->availableGeometry(), windowState());
-    if (!frame)
-        return;
-    // Changing the geometry here raises resize events of its own.
-    const QScopedValueRollback<bool> guard(fitting_, true);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // 800 × 600 is the outer size, frame included.
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                          outer.bottom() - inner.bottom());
-    const QRect client = frame->marginsRemoved(border);
-    if (geometry() != client)
-        setGeometry(client);
-}
+// ---- Screen and presentation mode ------------------------------------------------------
 
 void TableWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (presenting_)
         zoomTo(zoom::factor(this)); // the layout stays in the middle
-    else
-        fitToScreen();
-}
-
-void TableWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    // Leaving the full screen by the desktop's own means ends the presentation too.
-    if (presenting_ && !(windowState() & Qt::WindowFullScreen))
-        setPresentationMode(false);
-    else
-        fitToScreen();
 }
 
 void TableWindow::showEvent(QShowEvent *event)
@@ -836,52 +714,15 @@ void TableWindow::followScreen(QScreen *where)
         useDevicePixelRatio(zoom::factor(this) * where->devicePixelRatio());
 }
 
-// ---- Presentation mode ----------------------------------------------------------------------
-
-void TableWindow::setPresentationMode(bool on)
+void TableWindow::setPresentationZoom(bool presenting, qreal factor)
 {
-    if (on == presenting_ || !screen())
-        return;
-    presenting_ = on;
-    leavePresentation_->setEnabled(on);
-    if (on) {
-        toolTipFont_ = QToolTip::font();
-        normalGeometry_ = geometry();
-        normalState_ = windowState();
-        setWindowState(Qt::WindowFullScreen);
-        // Also where no window manager makes the window full screen.
-        setGeometry(screen()->geometry());
-    } else {
-        // Given back as it was, already fitted to the screen.
-        const QScopedValueRollback<bool> guard(fitting_, true);
-        setWindowState(normalState_);
-        if (normalState_ == Qt::WindowNoState)
-            setGeometry(normalGeometry_);
-    }
-    const qreal factor = on ? presentationFactor(screen()->availableGeometry().size()) : 1.0;
+    presenting_ = presenting;
     zoomTo(factor);
-    if (card_)
-        zoom::apply(card_, factor);
-    zoom::apply(graphMenu_, factor);
-    QToolTip::setFont(zoom::scaled(toolTipFont_, factor));
-    // Every drawing again, at the new resolution.
-    useDevicePixelRatio(factor * screen()->devicePixelRatio());
+    useDevicePixelRatio(factor * (screen() ? screen()->devicePixelRatio() : 1.0));
     update();
 }
 
 void TableWindow::zoomTo(qreal factor)
 {
     zoom::apply(this, factor, factor == 1 ? QPoint() : presentationOrigin(size(), factor));
-}
-
-void TableWindow::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu menu(this);
-    zoom::adopt(&menu);
-    // The key is shown beside the entry; the window's own shortcut acts on it.
-    QAction *presentation = menu.addAction(QStringLiteral("Mode présentation (plein écran)\tF11"));
-    presentation->setCheckable(true);
-    presentation->setChecked(presenting_);
-    connect(presentation, &QAction::triggered, this, [this] { setPresentationMode(!presenting_); });
-    menu.exec(event->globalPos());
 }

@@ -14,7 +14,6 @@
 #include "picture_area.h"
 
 #include <QAccessible>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -51,15 +50,13 @@ private slots:
     void graphSaysWhatItShows();
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<TableWindow> window_;
 };
 
 void AccessibilityTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(dir_.isValid());
-    window_ = std::make_unique<TableWindow>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    window_ = std::make_unique<TableWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -13,6 +13,7 @@
 #include "graph_window.h"
 #include "modal_answer.h"
 #include "picture_area.h"
+#include "program.h"
 #include "surface.h"
 #include "table_layout.h"
 #include "zoom.h"
@@ -79,7 +80,8 @@ void PresentationTest::layoutScaledOnTheScreen()
     QFETCH(qreal, factor);
     QScreen *where = screenNamed(screen);
     QVERIFY(where);
-    TableWindow t(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
     t.setScreen(where);
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -177,7 +179,8 @@ void PresentationTest::layoutScaledOnTheScreen()
 // The window's context menu offers the mode; Escape leaves it.
 void PresentationTest::contextMenuEntersAndEscapeLeaves()
 {
-    TableWindow t(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
     QString entry;

@@ -1,0 +1,151 @@
+#include "presentation_mode.h"
+
+#include "table_layout.h"
+#include "table_window.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
+#include <functional>
+
+namespace {
+
+// Hands each window of the program to `follow` as it is polished, before it is first sized.
+class NewWindows : public QObject {
+public:
+    explicit NewWindows(std::function<void(QWidget *)> follow, QObject *parent)
+        : QObject(parent)
+        , follow_(std::move(follow))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            follow_(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> follow_;
+};
+
+} // namespace
+
+PresentationMode::PresentationMode(TableWindow &window)
+    : window_(window)
+    , newWindows_(new NewWindows([this](QWidget *opened) { follow(opened); }, this))
+{
+    // From anywhere on the main window.
+    connect(new QShortcut(Qt::Key_F11, &window), &QShortcut::activated, this, [this] { setPresenting(!presenting_); });
+    leave_ = new QShortcut(Qt::Key_Escape, &window);
+    leave_->setEnabled(false);
+    connect(leave_, &QShortcut::activated, this, [this] { setPresenting(false); });
+    window.installEventFilter(this);
+    fitToScreen();
+}
+
+void PresentationMode::setPresenting(bool on)
+{
+    QScreen *screen = window_.screen();
+    if (on == presenting_ || !screen)
+        return;
+    presenting_ = on;
+    leave_->setEnabled(on);
+    if (on) {
+        toolTipFont_ = QToolTip::font();
+        normalGeometry_ = window_.geometry();
+        normalState_ = window_.windowState();
+        window_.setWindowState(Qt::WindowFullScreen);
+        // Also where no window manager makes the window full screen.
+        window_.setGeometry(screen->geometry());
+    } else {
+        // Given back as it was, already fitted to the screen.
+        const QScopedValueRollback<bool> guard(fitting_, true);
+        window_.setWindowState(normalState_);
+        if (normalState_ == Qt::WindowNoState)
+            window_.setGeometry(normalGeometry_);
+    }
+    factor_ = on ? presentationFactor(screen->availableGeometry().size()) : 1.0;
+    window_.setPresentationZoom(on, factor_);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != &window_)
+            follow(window);
+    }
+    QToolTip::setFont(zoom::scaled(toolTipFont_, factor_));
+    // Windows opened from now on follow as they come.
+    if (on)
+        qApp->installEventFilter(newWindows_);
+    else
+        qApp->removeEventFilter(newWindows_);
+}
+
+void PresentationMode::follow(QWidget *window)
+{
+    if (window->windowType() != Qt::ToolTip && zoom::appliedFactor(window) != factor_)
+        zoom::apply(window, factor_);
+}
+
+void PresentationMode::fitToScreen()
+{
+    QScreen *where = window_.screen();
+    if (!where || fitting_ || presenting_)
+        return;
+    const std::optional<QRect> frame = fittedFrameGeometry(where->availableGeometry(), window_.windowState());
+    if (!frame)
+        return;
+    // Changing the geometry here raises resize events of its own.
+    const QScopedValueRollback<bool> guard(fitting_, true);
+    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        window_.setWindowState(window_.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // 800 × 600 is the outer size, frame included.
+    const QRect outer = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                          outer.bottom() - inner.bottom());
+    const QRect client = frame->marginsRemoved(border);
+    if (window_.geometry() != client)
+        window_.setGeometry(client);
+}
+
+bool PresentationMode::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        fitToScreen();
+        break;
+    case QEvent::WindowStateChange:
+        // Leaving the full screen by the desktop's own means ends the presentation too.
+        if (presenting_ && !(window_.windowState() & Qt::WindowFullScreen))
+            setPresenting(false);
+        else
+            fitToScreen();
+        break;
+    case QEvent::ContextMenu:
+        showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+void PresentationMode::showContextMenu(QPoint where)
+{
+    QMenu menu(&window_);
+    zoom::adopt(&menu);
+    // The key is shown beside the entry; the window's own shortcut acts on it.
+    QAction *presentation = menu.addAction(QStringLiteral("Mode présentation (plein écran)\tF11"));
+    presentation->setCheckable(true);
+    presentation->setChecked(presenting_);
+    connect(presentation, &QAction::triggered, this, [this] { setPresenting(!presenting_); });
+    menu.exec(where);
+}
