@@ -1,12 +1,14 @@
 #include "program.h"
 
 #include "app_dir.h"
+#include "artwork.h"
 #include "presentation_mode.h"
 #include "single_instance.h"
 #include "table_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -26,6 +28,14 @@ void onTerminationSignal(int)
     // Only async-signal-safe work here: the event loop does the rest.
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 64})
+        icon.addPixmap(QPixmap::fromImage(artwork(QStringLiteral(":/icons/app.svg"), QSize(side, side))));
+    return icon;
 }
 
 } // namespace
@@ -58,6 +68,7 @@ int Program::run()
 TableWindow &Program::openTable()
 {
     window_ = std::make_unique<TableWindow>();
+    window_->setWindowIcon(programIcon());
     // Each step goes on whatever the previous one achieved: a hand-shake file that cannot be
     // written leaves the table working.
     writeHandshake(handshakePath_, "OUI");

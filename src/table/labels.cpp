@@ -1,11 +1,26 @@
 #include "labels.h"
 
+#include "fonts.h"
 #include "widget_style.h"
 #include "zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+
+QFont sansSerif(double points, bool bold)
+{
+    return makeFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
+}
+
+QLabel *makeLabel(const QString &text, const QRect &geometry, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QWidget(parent)

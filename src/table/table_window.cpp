@@ -3,20 +3,20 @@
 #include "app_dir.h"
 #include "artwork.h"
 #include "biography_window.h"
-#include "card_window.h"
+#include "card_opener.h"
 #include "catalogue.h"
 #include "cell_description.h"
 #include "classification_printout.h"
 #include "colouring.h"
-#include "fonts.h"
 #include "framed_picture.h"
-#include "graph_kinds.h"
+#include "graph_menu.h"
 #include "graph_window.h"
 #include "graphical_button.h"
+#include "instructions_line.h"
 #include "labels.h"
-#include "numbers.h"
 #include "pressable_accessible.h"
 #include "printer_setup.h"
+#include "sample_cell.h"
 #include "search_window.h"
 #include "surface.h"
 #include "table_layout.h"
@@ -26,19 +26,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -48,8 +45,6 @@ const QString kHelpFileName = QStringLiteral("Vexa.hlp");
 // The toggles stand side by side after the search button, one for each colouring mode.
 constexpr QRect kFirstToggle{64, 0, 89, 41};
 constexpr int kTogglePitch = 88;
-// How long the pointer rests on a cell, or the keyboard on it, before its card is drawn ahead.
-constexpr std::chrono::milliseconds kPointerRest{100};
 
 struct ButtonDesign {
     const char *objectName;
@@ -78,20 +73,6 @@ GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent)
     return button;
 }
 
-QFont sansSerif(double points, bool bold = false)
-{
-    return makeFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
-}
-
-QLabel *makeLabel(const QString &text, const QRect &geometry, Qt::Alignment alignment, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText); // catalogue texts are shown as they are
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
 // Assistive technologies see the window as a window, the element cells as buttons and the
 // chemist's name as a link.
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
@@ -105,39 +86,24 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     return nullptr;
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int side : {16, 32, 64})
-        icon.addPixmap(QPixmap::fromImage(artwork(QStringLiteral(":/icons/app.svg"), QSize(side, side))));
-    return icon;
-}
-
 } // namespace
 
 TableWindow::TableWindow(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon());
     resize(TableLayout::kClientArea);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QAccessible::installFactory(accessibleControl);
 
     buildButtons();
-    buildSampleCell();
+    sampleCell_ = std::make_unique<SampleCell>(this);
     buildCells();
     buildLegend();
-    buildInstructions();
-    buildGraphMenu();
-
-    // Long enough for the pointer to cross a cell on its way without a card being drawn.
-    cardPreparation_.setSingleShot(true);
-    cardPreparation_.setInterval(kPointerRest);
-    connect(&cardPreparation_, &QTimer::timeout, this, [this] {
-        if (card_)
-            card_->prepare(cardToPrepare_);
-    });
+    biographyLink_ = buildInstructionsLine(this);
+    connect(biographyLink_, &LinkLabel::clicked, this, &TableWindow::showBiography);
+    graphMenu_ = new GraphMenu(graphsButton_, [this](graph::GraphKind kind) { showGraph(kind); });
+    cardOpener_ = new CardOpener(*this);
 
     setWindowState(Qt::WindowMaximized);
     startUp();
@@ -176,8 +142,6 @@ void TableWindow::buildButtons()
     connect(printButton_, &QAbstractButton::clicked, this, &TableWindow::printClassification);
     connect(helpButton_, &QAbstractButton::clicked, this, &TableWindow::showHelp);
     connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    // Where the graph menu opens depends on what pressed the button.
-    graphsButton_->installEventFilter(this);
     shareAccessKeys();
 }
 
@@ -215,32 +179,6 @@ void TableWindow::shareAccessKeys()
             buttons[next]->click();
         });
     }
-}
-
-void TableWindow::buildSampleCell()
-{
-    using namespace TableLayout;
-    sampleCell_ = new FramedPicture(this);
-    sampleCell_->setObjectName(QStringLiteral("sampleCell"));
-    sampleCell_->setGeometry(kSampleCell);
-    // The labels' rectangles are relative to the drawing area, inside the border.
-    const auto make = [this](const char *name, const QString &text, const QRect &geometry, Qt::Alignment alignment,
-                             QRgb colour, const QFont &font) {
-        QLabel *label = makeLabel(text, geometry.translated(1, 1), alignment, sampleCell_);
-        label->setObjectName(QLatin1String(name));
-        label->setFont(font);
-        setColour(label, QPalette::WindowText, QColor(colour));
-        return label;
-    };
-    sampleNumber_ = make("sampleNumber", QStringLiteral(" 1"), kSampleNumber, Qt::AlignLeft, CellTextColour::kNumber,
-                         sansSerif(9.75, true));
-    sampleMass_ = make("sampleMass", QStringLiteral("1"), kSampleMass, Qt::AlignRight, CellTextColour::kMass,
-                       sansSerif(9.75, true));
-    // Asking for Arial fills the font database: the symbol gets its font with the first frame.
-    sampleSymbol_ = make("sampleSymbol", QStringLiteral("H"), kSampleSymbol, Qt::AlignHCenter, CellTextColour::kSymbol,
-                         font());
-    sampleName_ = make("sampleName", QStringLiteral("Hydrogène"), kSampleName, Qt::AlignHCenter,
-                       CellTextColour::kName, sansSerif(8.25, true));
 }
 
 void TableWindow::buildCells()
@@ -282,42 +220,6 @@ void TableWindow::buildLegend()
     legendTrefoil_->hide();
 }
 
-void TableWindow::buildInstructions()
-{
-    // One sentence on the empty end of the seventh period's row, the chemist's name as a link.
-    const QFont font = sansSerif(9.75);
-    QLabel *before = makeLabel(QStringLiteral("Cliquer sur une case du tableau de"), {176, 392, 217, 17},
-                               Qt::AlignRight, this);
-    before->setFont(font);
-
-    biographyLink_ = new LinkLabel(QStringLiteral("Mendeleïev"), this);
-    biographyLink_->setObjectName(QStringLiteral("biographyLink"));
-    biographyLink_->setAccessibleName(biographyLink_->text());
-    biographyLink_->setAccessibleDescription(QStringLiteral("biographie du chimiste"));
-    biographyLink_->setGeometry(392, 392, 81, 17);
-    biographyLink_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    biographyLink_->setFont(underlined);
-    setColour(biographyLink_, QPalette::WindowText, QColor(0, 0, 255));
-    connect(biographyLink_, &LinkLabel::clicked, this, &TableWindow::showBiography);
-
-    QLabel *after = makeLabel(QStringLiteral("pour obtenir la carte d'identité de l'élément."), {472, 392, 289, 17},
-                              Qt::AlignLeft, this);
-    after->setFont(font);
-}
-
-void TableWindow::buildGraphMenu()
-{
-    graphMenu_ = new QMenu(this);
-    for (const graph::GraphDescription &graph : graph::graphDescriptions()) {
-        QAction *item = graphMenu_->addAction(graph.menuItem.toString());
-        item->setObjectName(graph.id.toString());
-        const graph::GraphKind kind = graph.kind;
-        connect(item, &QAction::triggered, this, [this, kind] { showGraph(kind); });
-    }
-}
-
 // ---- Start-up -------------------------------------------------------------------------------
 
 void TableWindow::startUp()
@@ -333,7 +235,7 @@ void TableWindow::drawFirstFrame()
     if (firstFrameDrawn_)
         return;
     firstFrameDrawn_ = true;
-    zoom::setDesignFont(sampleSymbol_, makeFont(FontSpec{QStringLiteral("Arial"), 20.25, true, false}));
+    sampleCell_->useSymbolFont();
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const QString &name = catalogue::element(z).name;
         cells_[z]->setToolTip(QStringLiteral("Carte d'identité ") + name);
@@ -342,25 +244,6 @@ void TableWindow::drawFirstFrame()
     usePointingHand(drawingRatio_);
     drawCells();
     drawLegend();
-}
-
-void TableWindow::createCardWindow()
-{
-    // Created once, not yet loaded: each request loads it and shows it.
-    if (card_)
-        return;
-    card_ = new CardWindow(*this, this);
-    if (const qreal factor = zoom::factor(this); factor != 1)
-        zoom::apply(card_, factor);
-}
-
-void TableWindow::prepareCardWindow()
-{
-    // Once the window system has the first frame: on a busy processor, the card's preparation
-    // would otherwise hold it back. A card drawn unseen leaves its fonts and glyphs ready.
-    QGuiApplication::sync();
-    createCardWindow();
-    card_->prepare(catalogue::kFirstZ);
 }
 
 void TableWindow::useDevicePixelRatio(qreal ratio)
@@ -532,13 +415,8 @@ void TableWindow::setColouringMode(ColouringMode mode)
 
 void TableWindow::showInSampleCell(int z)
 {
-    const Element &element = catalogue::element(z);
-    sampleName_->setText(element.name);
-    sampleSymbol_->setText(element.symbol);
-    sampleNumber_->setText(withSignPlace(z));
-    sampleMass_->setText(formatPicture(element.molarMass, u"##0.0#"));
-    cardToPrepare_ = z;
-    cardPreparation_.start();
+    sampleCell_->show(z);
+    cardOpener_->prepareAfterRest(z);
 }
 
 void TableWindow::focusCell(int z)
@@ -590,21 +468,14 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event)
         // Drawn before the paint that this exposure brings; the card window is prepared once that
         // paint is done.
         drawFirstFrame();
-        QTimer::singleShot(0, this, &TableWindow::prepareCardWindow);
-    }
-    if (watched == graphsButton_) {
-        if (event->type() == QEvent::MouseButtonPress)
-            graphsPressedByPointer_ = true;
-        else if (event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut)
-            graphsPressedByPointer_ = false;
+        QTimer::singleShot(0, cardOpener_, &CardOpener::prepareWindow);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TableWindow::openCard(int z)
 {
-    createCardWindow();
-    card_->showModal(z);
+    cardOpener_->open(z);
 }
 
 void TableWindow::closeSearchWindow()
@@ -633,15 +504,14 @@ void TableWindow::showBiography()
     biography_->show();
 }
 
+QMenu *TableWindow::graphMenu() const
+{
+    return graphMenu_->menu();
+}
+
 void TableWindow::showGraphMenu()
 {
-    if (graphsPressedByPointer_) {
-        graphMenu_->popup(QCursor::pos());
-        return;
-    }
-    // From the keyboard: under the button, its first item ready for Enter.
-    graphMenu_->popup(graphsButton_->mapToGlobal(QPoint(0, graphsButton_->height())));
-    graphMenu_->setActiveAction(graphMenu_->actions().value(0));
+    graphMenu_->popUp();
 }
 
 void TableWindow::showGraph(graph::GraphKind kind)

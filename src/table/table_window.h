@@ -10,10 +10,8 @@
 #include "main_window_link.h"
 
 #include <QCursor>
-#include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -23,14 +21,16 @@
 
 class BiographyWindow;
 class BorderedLabel;
-class CardWindow;
+class CardOpener;
 class ElementCell;
 class FramedPicture;
+class GraphMenu;
 class GraphicalButton;
 class LinkLabel;
 class QLabel;
 class QMenu;
 class QScreen;
+class SampleCell;
 class SearchWindow;
 class SphereCache;
 class Surface;
@@ -77,7 +77,7 @@ public:
     // The controls that tests and tools reach directly.
     GraphicalButton *toggleFor(ColouringMode mode) const;
     ElementCell *cell(int z) const;
-    QMenu *graphMenu() const { return graphMenu_; }
+    QMenu *graphMenu() const;
 
     // Gives the keyboard focus to the cell of element z, the one cell that the Tab key reaches
     // from now on, as the arrow keys do.
@@ -105,19 +105,12 @@ private:
     };
 
     void buildButtons();
-    void buildSampleCell();
     void buildCells();
     void buildLegend();
-    void buildInstructions();
-    void buildGraphMenu();
     void shareAccessKeys();
 
     void startUp();
-    void createCardWindow();
     void usePointingHand(qreal ratio);
-    // Creates the card window and draws a card on it unseen, so that the first click finds its
-    // fonts and glyphs loaded.
-    void prepareCardWindow();
     // A toggle went up or down, by the user or from here.
     void toggleChanged(const Toggle &toggle);
     void drawCells();
@@ -146,26 +139,15 @@ private:
     GraphicalButton *printButton_ = nullptr;
     GraphicalButton *helpButton_ = nullptr;
     GraphicalButton *closeButton_ = nullptr;
-    FramedPicture *sampleCell_ = nullptr;
-    QLabel *sampleNumber_ = nullptr;
-    QLabel *sampleMass_ = nullptr;
-    QLabel *sampleSymbol_ = nullptr;
-    QLabel *sampleName_ = nullptr;
+    std::unique_ptr<SampleCell> sampleCell_;
     std::array<ElementCell *, 104> cells_{}; // by Z; slot 0 stays empty
     int tabbedCell_ = 1;                     // the cell that the Tab key reaches
     FramedPicture *legend_ = nullptr;
     QLabel *legendTrefoil_ = nullptr;
     BorderedLabel *stateConditions_ = nullptr;
     LinkLabel *biographyLink_ = nullptr;
-    QMenu *graphMenu_ = nullptr;
-    bool graphsPressedByPointer_ = false; // the graph menu opens at the pointer, or under its button
-    // The card window, created once the main window has painted its first frame (or by the first
-    // request), and loaded again by each request.
-    CardWindow *card_ = nullptr;
-    // The card of the cell that the pointer rests on, or that the keyboard has reached, is drawn
-    // ahead: a click on it then shows the card without drawing it.
-    QTimer cardPreparation_;
-    int cardToPrepare_ = 0;
+    GraphMenu *graphMenu_ = nullptr;
+    CardOpener *cardOpener_ = nullptr;
 
     qreal drawingRatio_ = 0;
     bool firstFrameDrawn_ = false;
