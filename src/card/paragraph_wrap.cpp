@@ -2,28 +2,37 @@
 
 namespace {
 
-bool isDigit(const QString &text, qsizetype i)
+// Whether the word that ends just before `blank` is a number: digits, with at most one decimal
+// comma between them ("124", "17,7", the "32" of "32 760"). A number followed by a comma or a
+// full stop ("147,", "1,93,") is not one.
+bool followsNumber(const QString &text, qsizetype blank)
 {
-    return i >= 0 && i < text.size() && text[i].isDigit();
-}
-
-// A blank that separates the digit groups of a number ("32 760") holds the number together: a
-// reader who sees "32" at the end of a line takes it for the whole number.
-bool groupsDigits(const QString &text, qsizetype blank)
-{
-    return isDigit(text, blank - 1) && isDigit(text, blank + 1) && isDigit(text, blank + 2)
-        && isDigit(text, blank + 3) && !isDigit(text, blank + 4);
+    qsizetype start = blank;
+    while (start > 0 && text[start - 1] != QLatin1Char(' '))
+        --start;
+    if (start == blank || !text[start].isDigit() || !text[blank - 1].isDigit())
+        return false;
+    bool comma = false;
+    for (qsizetype i = start; i < blank; ++i) {
+        if (text[i] == QLatin1Char(',') && !comma)
+            comma = true;
+        else if (!text[i].isDigit())
+            return false;
+    }
+    return true;
 }
 
 // Length of the first line of `text`: the characters up to and including the last blank whose
-// line still fits, the whole text when the scan reaches its end, or the first word with its
-// blank when not even that fits.
+// line still fits, the whole text when the scan reaches its end, or the first words up to their
+// first break when not even they fit. A reader who sees "17,7" at the end of a line and "ans."
+// on the next takes the number for a figure without unit, so the blank after a number is no
+// break.
 qsizetype firstLineLength(const QString &text, double maxWidth,
                           const std::function<double(const QString &)> &width)
 {
     qsizetype fitting = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char(' ') || groupsDigits(text, i))
+        if (text[i] != QLatin1Char(' ') || followsNumber(text, i))
             continue;
         const qsizetype length = i + 1;
         if (width(text.left(length)) >= maxWidth)

@@ -1,5 +1,7 @@
 #include "element_records.h"
 
+// Editions: CRC 2016 temperatures, CIAAW 2013 isotopic compositions, IUPAC standard atomic weights, NUBASE2020 half-lives.
+
 // The data of every element, as a secondary-school textbook gives it.
 //
 // - Symbols and French names are the keys by which the table, the card and the search window
@@ -31,8 +33,9 @@
 //   every word, the last one included, is followed by exactly one space (hence the closing ". ")
 //   and no word is wider than the card's text line. The radioactive elements state the
 //   half-life of their longest-lived isotope in one fixed sentence, so that the cards read alike
-//   from one element to the next; the rare-earth metals and yttrium get no more than their
-//   metal character.
+//   from one element to the next; an isotope named for its use is given without its own
+//   half-life, so that a card never shows two. The rare-earth metals and yttrium get no more
+//   than their metal character.
 // - States and families: solid unless stated; bromine is the only liquid non-metal and mercury
 //   the only liquid metal. Hydrogen heads the first column but is no alkali metal.
 
@@ -244,7 +247,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .description = QStringLiteral("Métal gris et cassant, de densité 5,32, aux propriétés de semi-conducteur. Il a servi à fabriquer "
                                         "les premiers transistors et entre dans les fibres optiques et les lentilles infrarouges. ")},
         {.z = 33, .symbol = QStringLiteral("As"), .name = QStringLiteral("arsenic"),
-         .molarMass = 74.9f, .meltingPoint = 817, .boilingPoint = 0, .state = QStringLiteral("solide"),
+         .molarMass = 74.9f, .meltingPoint = 616, .boilingPoint = 0, .state = QStringLiteral("solide"),
          .discoveryYear = 1750, .atomicRadius = 0.12f,
          .structure = QStringLiteral(" 2 8 18 5"), .isotopes = QStringLiteral("75*100*"),
          .description = QStringLiteral("Solide gris à l'éclat métallique qui se sublime, sans fondre, quand on le chauffe. Ses composés "
@@ -254,8 +257,8 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .discoveryYear = 1817, .atomicRadius = 0.116f,
          .structure = QStringLiteral(" 2 8 18 6"), .isotopes = QStringLiteral("74*0.89*76*9.37*77*7.63*78*23.77*80*49.61*82*8.73*"),
          .description = QStringLiteral("Non métallique. Solide gris, de densité 4,81. Il conduit mieux l'électricité à la lumière, "
-                                        "d'où son emploi dans les cellules photoélectriques et les photocopieurs. Il colore le verre "
-                                        "en rouge. ")},
+                                        "d'où son emploi dans les cellules photoélectriques et, autrefois, dans les photocopieurs. Il "
+                                        "colore le verre en rouge. ")},
         {.z = 35, .symbol = QStringLiteral("Br"), .name = QStringLiteral("brome"),
          .molarMass = 79.9f, .meltingPoint = -7.2f, .boilingPoint = 58.8f, .state = QStringLiteral("liquide"),
          .discoveryYear = 1826, .atomicRadius = 0.114f, .family = Family::Halogen,
@@ -276,7 +279,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .description = QStringLiteral("Métal alcalin très mou, de densité 1,53, qui s'enflamme spontanément à l'air et réagit violemment "
                                         "avec l'eau. Il sert dans des horloges atomiques. ")},
         {.z = 38, .symbol = QStringLiteral("Sr"), .name = QStringLiteral("strontium"),
-         .molarMass = 87.6f, .meltingPoint = 777, .boilingPoint = 1382, .state = QStringLiteral("solide"),
+         .molarMass = 87.6f, .meltingPoint = 777, .boilingPoint = 1377, .state = QStringLiteral("solide"),
          .discoveryYear = 1790, .atomicRadius = 0.215f, .family = Family::AlkalineEarth,
          .structure = QStringLiteral(" 2 8 18 8 2"), .isotopes = QStringLiteral("84*0.56*86*9.86*87*7.00*88*82.58*"),
          .description = QStringLiteral("Métal alcalino-terreux, de densité 2,64. Ses sels colorent les flammes en rouge vif, ce qui "
@@ -352,8 +355,8 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .molarMass = 118.7f, .meltingPoint = 232, .boilingPoint = 2603, .state = QStringLiteral("solide"),
          .discoveryYear = 0, .atomicRadius = 0.141f,
          .structure = QStringLiteral(" 2 8 18 18 4"), .isotopes = QStringLiteral("112*0.97*116*14.54*117*7.68*118*24.22*119*8.59*120*32.58*122*4.63*124*5.79*"),
-         .description = QStringLiteral("Métal blanc argenté, malléable et peu altérable. Il recouvre l'acier des boîtes de conserve, "
-                                        "le fer-blanc, et sert aux soudures. Allié au cuivre, il donne le bronze. ")},
+         .description = QStringLiteral("Métal blanc argenté, malléable et peu altérable. Le fer-blanc des boîtes de conserve est de "
+                                        "l'acier recouvert d'étain. L'étain sert aussi aux soudures et, allié au cuivre, donne le bronze. ")},
         {.z = 51, .symbol = QStringLiteral("Sb"), .name = QStringLiteral("antimoine"),
          .molarMass = 121.8f, .meltingPoint = 630.8f, .boilingPoint = 1587, .state = QStringLiteral("solide"),
          .discoveryYear = 1450, .atomicRadius = 0.14f,
@@ -385,9 +388,10 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .discoveryYear = 1860, .atomicRadius = 0.267f, .family = Family::Alkali,
          .structure = QStringLiteral(" 2 8 18 18 8 1"), .isotopes = QStringLiteral("133*100*"),
          .description = QStringLiteral("Métal alcalin mou et doré, de densité 1,93, qui fond vers 28 °C et explose au contact de l'eau. "
-                                        "Les horloges atomiques au césium servent à définir la seconde. ")},
+                                        "Les horloges atomiques au césium donnent la seconde, qui est définie par un rayonnement de l'atome "
+                                        "de césium 133. ")},
         {.z = 56, .symbol = QStringLiteral("Ba"), .name = QStringLiteral("baryum"),
-         .molarMass = 137.3f, .meltingPoint = 729, .boilingPoint = 1897, .state = QStringLiteral("solide"),
+         .molarMass = 137.3f, .meltingPoint = 729, .boilingPoint = 1845, .state = QStringLiteral("solide"),
          .discoveryYear = 1808, .atomicRadius = 0.222f, .family = Family::AlkalineEarth,
          .structure = QStringLiteral(" 2 8 18 18 8 2"), .isotopes = QStringLiteral("130*0.11*132*0.10*134*2.42*135*6.59*136*7.85*137*11.23*138*71.70*"),
          .description = QStringLiteral("Métal alcalino-terreux argenté et très réactif. Le sulfate de baryum, opaque aux rayons X, "
@@ -408,7 +412,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .structure = QStringLiteral(" 2 8 18 21 8 2"), .isotopes = QStringLiteral("141*100*"),
          .description = kMetalOnly},
         {.z = 60, .symbol = QStringLiteral("Nd"), .name = QStringLiteral("néodyme"),
-         .molarMass = 144.2f, .meltingPoint = 1021, .boilingPoint = 3074, .state = QStringLiteral("solide"),
+         .molarMass = 144.2f, .meltingPoint = 1016, .boilingPoint = 3074, .state = QStringLiteral("solide"),
          .discoveryYear = 1885, .atomicRadius = 0.164f,
          .structure = QStringLiteral(" 2 8 18 22 8 2"), .isotopes = QStringLiteral("142*27.2*143*12.2*144*23.8*145*8.3*146*17.2*148*5.7*150*5.6*"),
          .description = kMetalOnly},
@@ -416,9 +420,9 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .molarMass = 145, .meltingPoint = 1042, .boilingPoint = 3000, .state = QStringLiteral("solide"),
          .discoveryYear = 1945, .atomicRadius = 0.163f,
          .structure = QStringLiteral(" 2 8 18 23 8 2"), .isotopes = QStringLiteral("aucun"),
-         .description = QStringLiteral("Métal de la famille des lanthanides, presque absent de la nature. Son isotope 147, de période "
-                                        "2,6 ans, a servi dans des piles nucléaires et des peintures luminescentes. Radioactif, sa période "
-                                        "de demi-vie est de 17,7 ans. ")},
+         .description = QStringLiteral("Métal de la famille des lanthanides, presque absent de la nature. Son isotope 147 a servi dans de "
+                                        "petites piles, par exemple de stimulateurs cardiaques, et dans des peintures luminescentes. "
+                                        "Radioactif, sa période de demi-vie est de 17,7 ans. ")},
         {.z = 62, .symbol = QStringLiteral("Sm"), .name = QStringLiteral("samarium"),
          .molarMass = 150.4f, .meltingPoint = 1074, .boilingPoint = 1794, .state = QStringLiteral("solide"),
          .discoveryYear = 1879, .atomicRadius = 0.162f,
@@ -460,7 +464,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .structure = QStringLiteral(" 2 8 18 31 8 2"), .isotopes = QStringLiteral("169*100*"),
          .description = kMetalOnly},
         {.z = 70, .symbol = QStringLiteral("Yb"), .name = QStringLiteral("ytterbium"),
-         .molarMass = 173, .meltingPoint = 819, .boilingPoint = 1196, .state = QStringLiteral("solide"),
+         .molarMass = 173, .meltingPoint = 824, .boilingPoint = 1196, .state = QStringLiteral("solide"),
          .discoveryYear = 1878, .atomicRadius = 0.174f,
          .structure = QStringLiteral(" 2 8 18 32 8 2"), .isotopes = QStringLiteral("168*0.13*170*3.04*171*14.28*172*21.83*173*16.13*174*31.83*176*12.76*"),
          .description = kMetalOnly},
@@ -533,8 +537,8 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .molarMass = 207.2f, .meltingPoint = 327.5f, .boilingPoint = 1750, .state = QStringLiteral("solide"),
          .discoveryYear = 0, .atomicRadius = 0.147f,
          .structure = QStringLiteral(" 2 8 18 32 18 4"), .isotopes = QStringLiteral("204*1.4*206*24.1*207*22.1*208*52.4*"),
-         .description = QStringLiteral("Métal gris bleuté et mou, de densité 11,3. Toxique, il s'accumule dans l'organisme. Il sert "
-                                        "dans les batteries de voitures et pour se protéger des rayons X et gamma. ")},
+         .description = QStringLiteral("Métal gris bleuté et mou, de densité 11,3. Toxique, il s'accumule dans l'organisme. Il entre "
+                                        "dans les batteries de voitures et sert d'écran contre les rayons X et gamma. ")},
         {.z = 83, .symbol = QStringLiteral("Bi"), .name = QStringLiteral("bismuth"),
          .molarMass = 209, .meltingPoint = 271.4f, .boilingPoint = 1564, .state = QStringLiteral("solide"),
          .discoveryYear = 1753, .atomicRadius = 0.146f,
@@ -578,7 +582,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .description = QStringLiteral("Métal qui a donné son nom à la famille des actinides. Il brille d'une lueur bleue dans l'obscurité. "
                                         "Radioactif, sa période de demi-vie est de 21,8 ans. ")},
         {.z = 90, .symbol = QStringLiteral("Th"), .name = QStringLiteral("thorium"),
-         .molarMass = 232, .meltingPoint = 1755, .boilingPoint = 4787, .state = QStringLiteral("solide"),
+         .molarMass = 232, .meltingPoint = 1750, .boilingPoint = 4787, .state = QStringLiteral("solide"),
          .discoveryYear = 1828, .atomicRadius = 0.18f,
          .structure = QStringLiteral(" 2 8 18 32 18 10 2"), .isotopes = QStringLiteral("232*100*"),
          .description = QStringLiteral("Métal gris argenté, de densité 11,7, plus abondant que l'uranium dans l'écorce terrestre. Il "
@@ -597,7 +601,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .description = QStringLiteral("Métal gris argenté, de densité 19,1, faiblement radioactif. L'uranium 235 est le combustible "
                                         "des centrales nucléaires. Ses composés colorent le verre en jaune-vert. ")},
         {.z = 93, .symbol = QStringLiteral("Np"), .name = QStringLiteral("neptunium"),
-         .molarMass = 237, .meltingPoint = 639, .boilingPoint = 3902, .state = QStringLiteral("solide"),
+         .molarMass = 237, .meltingPoint = 644, .boilingPoint = 3902, .state = QStringLiteral("solide"),
          .discoveryYear = 1940, .atomicRadius = 0.13f,
          .structure = QStringLiteral(" 2 8 18 32 22 9 2"), .isotopes = QStringLiteral("aucun"),
          .description = QStringLiteral("Métal obtenu en 1940, le premier élément plus lourd que l'uranium. Il se forme dans les réacteurs "
@@ -607,20 +611,20 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .discoveryYear = 1940, .atomicRadius = 0.151f,
          .structure = QStringLiteral(" 2 8 18 32 24 8 2"), .isotopes = QStringLiteral("aucun"),
          .description = QStringLiteral("Métal très toxique, produit dans les réacteurs nucléaires à partir de l'uranium. Son isotope "
-                                        "239, de période 24 110 ans, sert de combustible nucléaire et a été employé dans les armes atomiques. "
+                                        "239 sert de combustible nucléaire et a été employé dans les armes atomiques. "
                                         "Radioactif, sa période de demi-vie est de 80 millions d'années. ")},
         {.z = 95, .symbol = QStringLiteral("Am"), .name = QStringLiteral("américium"),
          .molarMass = 243, .meltingPoint = 1176, .boilingPoint = 2011, .state = QStringLiteral("solide"),
          .discoveryYear = 1944, .atomicRadius = 0.173f,
          .structure = QStringLiteral(" 2 8 18 32 25 8 2"), .isotopes = QStringLiteral("aucun"),
-         .description = QStringLiteral("Métal artificiel dont l'isotope 241, de période 432,6 ans, est employé en très petite quantité "
+         .description = QStringLiteral("Métal artificiel dont l'isotope 241 est employé en très petite quantité "
                                         "dans certains détecteurs de fumée. Radioactif, sa période de demi-vie est de 7 370 ans. ")},
         {.z = 96, .symbol = QStringLiteral("Cm"), .name = QStringLiteral("curium"),
          .molarMass = 247, .meltingPoint = 1347, .boilingPoint = 0, .state = QStringLiteral("solide"),
          .discoveryYear = 1944, .atomicRadius = 0,
          .structure = QStringLiteral(" 2 8 18 32 25 9 2"), .isotopes = QStringLiteral("aucun"),
-         .description = QStringLiteral("Métal artificiel nommé en l'honneur de Pierre et Marie Curie. Son isotope 244, de période 18,1 "
-                                        "ans, sert de source de rayonnement dans des instruments envoyés sur Mars. Radioactif, sa période "
+         .description = QStringLiteral("Métal artificiel nommé en l'honneur de Pierre et Marie Curie. Son isotope 244 sert "
+                                        "de source de rayonnement dans des instruments envoyés sur Mars. Radioactif, sa période "
                                         "de demi-vie est de 15,6 millions d'années. ")},
         {.z = 97, .symbol = QStringLiteral("Bk"), .name = QStringLiteral("berkélium"),
          .molarMass = 247, .meltingPoint = 0, .boilingPoint = 0, .state = QStringLiteral("solide"),
@@ -632,7 +636,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .molarMass = 251, .meltingPoint = 0, .boilingPoint = 0, .state = QStringLiteral("solide"),
          .discoveryYear = 1950, .atomicRadius = 0,
          .structure = QStringLiteral(" 2 8 18 32 28 8 2"), .isotopes = QStringLiteral("aucun"),
-         .description = QStringLiteral("Métal artificiel obtenu en 1950. Son isotope 252, de période 2,6 ans, source intense de neutrons, "
+         .description = QStringLiteral("Métal artificiel obtenu en 1950. Son isotope 252, source intense de neutrons, "
                                         "sert à démarrer des réacteurs nucléaires et à détecter des explosifs. Radioactif, sa période "
                                         "de demi-vie est de 898 ans. ")},
         {.z = 99, .symbol = QStringLiteral("Es"), .name = QStringLiteral("einsteinium"),
@@ -643,7 +647,7 @@ std::array<Element, catalogue::kLastZ> elementRecords()
                                         "en l'honneur d'Albert Einstein. Radioactif, sa période de demi-vie est de 472 jours. ")},
         {.z = 100, .symbol = QStringLiteral("Fm"), .name = QStringLiteral("fermium"),
          .molarMass = 257, .meltingPoint = 0, .boilingPoint = 0, .state = QStringLiteral("solide"),
-         .discoveryYear = 1953, .atomicRadius = 0,
+         .discoveryYear = 1952, .atomicRadius = 0,
          .structure = QStringLiteral(" 2 8 18 32 30 8 2"), .isotopes = QStringLiteral("aucun"),
          .description = QStringLiteral("Métal artificiel découvert, comme l'einsteinium, dans les débris de la première bombe à hydrogène. "
                                         "Son nom honore Enrico Fermi. Radioactif, sa période de demi-vie est de 100,5 jours. ")},

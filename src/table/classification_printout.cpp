@@ -63,6 +63,19 @@ void printCells(Surface &printer, const ClassificationPage &page, double mx, dou
     }
 }
 
+// The legend as the window shows it, the radioactivity picture included: on screen a control of
+// its own over the legend, here drawn on it at the printer's resolution, as the cells' pictures.
+void printLegend(Surface &printer, ColouringMode mode, double x, double y)
+{
+    Surface legend(printer, x, y, TableLayout::kLegendDrawing);
+    const ColouringModeDescription &description = describe(mode);
+    drawLegend(legend, description);
+    if (description.legendHasTrefoil) {
+        legend.drawPicture(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, legend.devicePixelRatio()),
+                           kLegendTrefoilPosition.x(), kLegendTrefoilPosition.y());
+    }
+}
+
 void printPage(Surface &printer, const ClassificationPage &page)
 {
     printer.foreColor = QColor(0, 0, 0);
@@ -77,11 +90,8 @@ void printPage(Surface &printer, const ClassificationPage &page)
     const auto my = std::int16_t(nearest((printer.scaleHeight() - ry * page.clientSize.height()) / 2));
 
     printCells(printer, page, mx, my, rx, ry);
-    if (page.legendVisible) {
-        Surface legend(printer, mx + rx * page.legendPosition.x(), my + ry * page.legendPosition.y(),
-                       TableLayout::kLegendDrawing);
-        drawLegend(legend, describe(page.mode));
-    }
+    if (page.legendVisible)
+        printLegend(printer, page.mode, mx + rx * page.legendPosition.x(), my + ry * page.legendPosition.y());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "colouring_modes.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <map>
@@ -24,6 +25,9 @@ inline constexpr QRgb kMass = qRgb(255, 0, 0);
 // The picture that marks radioactive elements, 17 × 17, black on white.
 inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
 inline constexpr QSize kTrefoilSize{17, 17};
+// Where the picture stands in the legend of the radioactive elements, beside its text: the top
+// left corner in the legend's drawing.
+inline constexpr QPoint kLegendTrefoilPosition{8, 24};
 
 // The lit spheres of the atomic-radius mode, each drawn once for its radius and outline colour and
 // then copied onto the cells: many elements share a radius, and copying a sphere costs a fraction

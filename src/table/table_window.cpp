@@ -216,7 +216,7 @@ void TableWindow::buildLegend()
     legendTrefoil_ = new QLabel(legend_);
     legendTrefoil_->setObjectName(QStringLiteral("legendTrefoil"));
     legendTrefoil_->setScaledContents(true); // at its label's size when the window is zoomed
-    legendTrefoil_->setGeometry(QRect(QPoint(8, 24) + QPoint(1, 1), kTrefoilSize));
+    legendTrefoil_->setGeometry(QRect(kLegendTrefoilPosition + QPoint(1, 1), kTrefoilSize)); // inside the frame
     legendTrefoil_->hide();
 }
 

@@ -9,6 +9,7 @@
 #include "surface.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -79,6 +80,26 @@ bool drawnOnCard(const CardWindow &card, const PrintedText &item)
     return glyphPixels > 0;
 }
 
+// Whether a line of the description ends with a number whose unit or word went to the next one.
+bool endsWithBareNumber(const QString &line)
+{
+    static const QRegularExpression bare(QStringLiteral("(^| )[0-9]+(,[0-9]+)? $"));
+    return bare.match(line).hasMatch();
+}
+
+// The lines of the description, as the card printed them under "Pour en savoir plus :".
+QStringList descriptionLines(const CardWindow &card)
+{
+    QStringList lines;
+    bool below = false;
+    for (const PrintedText &item : card.printedTexts()) {
+        if (below)
+            lines.append(item.text);
+        below = below || item.text == QStringLiteral("Pour en savoir plus :");
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestCardDrawing : public QObject {
@@ -106,6 +127,8 @@ private slots:
     void wrappingRule();
     void everyDescriptionWraps();
     void halfLifeKeepsItsDigitGroups();
+    void numbersKeepTheirUnits_data();
+    void numbersKeepTheirUnits();
     void overLongWordEnds();
 
 private:
@@ -293,7 +316,7 @@ void TestCardDrawing::quotedTexts_data()
         << 6 << QStringLiteral("  Température de sublimation (°C)3 727");
     QTest::newRow("arsenic sublimates, no boiling value")
         << 33 << QStringLiteral("   État physique dans les CNTP   solide"
-                                "  Température de sublimation (°C)817"
+                                "  Température de sublimation (°C)616"
                                 "  Température d'ébullition (°C)Pour en savoir plus :");
     QTest::newRow("iron melts") << 26 << QStringLiteral("  Température de fusion (°C)1 535");
     QTest::newRow("mercury's melting point") << 80 << QStringLiteral("(°C)-39");
@@ -423,13 +446,27 @@ void TestCardDrawing::wrappingRule_data()
     QTest::newRow("first word wider than a line") << "bbbbbbbb cc " << 5.0
                                                   << QStringList{"bbbbbbbb ", "cc "};
     QTest::newRow("empty text") << "" << 5.0 << QStringList{""};
-    // A number keeps its digit groups together; a blank between other digits still breaks.
+    // A number never ends a line: it keeps the word after it, its unit or its next digit group.
     QTest::newRow("grouped number moves whole") << "est de 32 760 ans. " << 13.0
                                                 << QStringList{"est de ", "32 760 ans. "};
     QTest::newRow("grouped number with a group of millions") << "de 4 468 000 ans " << 8.0
-                                                             << QStringList{"de ", "4 468 000 ", "ans "};
-    QTest::newRow("two numbers side by side are not one") << "en 12 1234 fois " << 6.0
-                                                          << QStringList{"en ", "12 ", "1234 ", "fois "};
+                                                             << QStringList{"de ", "4 468 000 ans "};
+    QTest::newRow("a number keeps the number after it") << "en 12 1234 fois " << 6.0
+                                                        << QStringList{"en ", "12 1234 fois "};
+    QTest::newRow("decimal number and its unit") << "demi-vie est de 17,7 ans. " << 22.0
+                                                 << QStringList{"demi-vie est de ", "17,7 ans. "};
+    QTest::newRow("number and its unit with a comma after") << "de période 2,6 ans, source " << 16.0
+                                                            << QStringList{"de période ", "2,6 ans, ", "source "};
+    QTest::newRow("degrees Celsius") << "fond vers 28 °C et explose " << 14.0
+                                     << QStringList{"fond vers ", "28 °C et ", "explose "};
+    QTest::newRow("only the word after the number") << "est de 15,6 millions d'années. " << 20.0
+                                                    << QStringList{"est de ", "15,6 millions ", "d'années. "};
+    QTest::newRow("number and unit alone wider than a line") << "de 3,8 jours. " << 5.0
+                                                             << QStringList{"de ", "3,8 jours. "};
+    QTest::newRow("a number before a comma may end a line") << "isotope 147, de période " << 14.0
+                                                            << QStringList{"isotope 147, ", "de période "};
+    QTest::newRow("a word ending in a digit may end a line") << "vitamine B12 en " << 14.0
+                                                             << QStringList{"vitamine B12 ", "en "};
 }
 
 void TestCardDrawing::wrappingRule()
@@ -456,6 +493,7 @@ void TestCardDrawing::everyDescriptionWraps()
         for (const QString &line : lines) {
             const QString where = QStringLiteral("Z = %1: %2").arg(z).arg(line);
             QVERIFY2(width(line) < limit, qPrintable(where));
+            QVERIFY2(!endsWithBareNumber(line), qPrintable(where));
         }
     }
 
@@ -489,6 +527,37 @@ void TestCardDrawing::halfLifeKeepsItsDigitGroups()
         whole = whole || item.text.contains(longest);
     }
     QVERIFY(whole);
+}
+
+// On the cards whose half-life or temperature fell at the end of a line, the number now reads
+// with its unit on one line, and no line ends with a bare number.
+void TestCardDrawing::numbersKeepTheirUnits_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("caesium melts") << 55 << "28 °C";
+    QTest::newRow("promethium") << 61 << "17,7 ans.";
+    QTest::newRow("polonium") << 84 << "124 ans.";
+    QTest::newRow("radon") << 86 << "3,8 jours.";
+    QTest::newRow("curium") << 96 << "15,6 millions";
+    QTest::newRow("californium") << 98 << "898 ans.";
+    QTest::newRow("einsteinium") << 99 << "472 jours.";
+    QTest::newRow("mendelevium") << 101 << "51,5 jours.";
+}
+
+void TestCardDrawing::numbersKeepTheirUnits()
+{
+    QFETCH(int, z);
+    QFETCH(QString, phrase);
+    draw(z);
+    const QStringList lines = descriptionLines(*card_);
+    QCOMPARE(lines.join(QString()), catalogue::element(z).description);
+    bool together = false;
+    for (const QString &line : lines) {
+        QVERIFY2(!endsWithBareNumber(line), qPrintable(line));
+        together = together || line.contains(phrase);
+    }
+    QVERIFY2(together, qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 // A word too wide for the card does not stop the drawing: it stands on its own line.

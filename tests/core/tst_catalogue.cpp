@@ -102,8 +102,8 @@ private slots:
         void keys();
     void tellingRows_data();
     void tellingRows();
-    void handbookTemperatures_data();
-    void handbookTemperatures();
+    void correctedValues_data();
+    void correctedValues();
     void structuresAsListed();
     void shellsFollowThePeriod();
     void missingValues_data();
@@ -122,6 +122,7 @@ private slots:
     void metalsAndNonMetals();
     void plainMetalDescriptions();
     void halfLifeSentences();
+    void oneHalfLifePerDescription();
     void quotedDescriptions_data();
     void quotedDescriptions();
 };
@@ -160,7 +161,7 @@ void TestCatalogue::tellingRows_data()
                        << 0.077f << 0 << "KL" << " 2 4" << "12*98.9*13*1.1*";
     QTest::newRow("Fe") << 26 << "Fe" << "fer" << 55.8f << 1535.0f << 3000.0f << "solide" << 0.0f
                         << 0.117f << 0 << "KLMN" << " 2 8 14 2" << "54*5.8*56*91.72*57*2.2*58*0.28*";
-    QTest::newRow("As") << 33 << "As" << "arsenic" << 74.9f << 817.0f << 0.0f << "solide" << 1750.0f
+    QTest::newRow("As") << 33 << "As" << "arsenic" << 74.9f << 616.0f << 0.0f << "solide" << 1750.0f
                         << 0.12f << 0 << "KLMN" << " 2 8 18 5" << "75*100*";
     QTest::newRow("Hg") << 80 << "Hg" << "mercure" << 200.6f << -38.86f << 356.6f << "liquide" << 0.0f
                         << 0.157f << 0 << "KLMNOP" << " 2 8 18 32 18 2"
@@ -204,38 +205,53 @@ void TestCatalogue::tellingRows()
     QCOMPARE(el(z).isotopes, composition);
 }
 
-void TestCatalogue::handbookTemperatures_data()
+void TestCatalogue::correctedValues_data()
 {
     QTest::addColumn<int>("z");
-    QTest::addColumn<bool>("melting"); // else boiling
-    QTest::addColumn<float>("celsius");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<float>("value");
 
     // Values of a current handbook, where older tables gave other figures.
-    QTest::newRow("Be boiling") << 4 << false << 2469.0f;
-    QTest::newRow("Mg boiling") << 12 << false << 1090.0f;
-    QTest::newRow("Al boiling") << 13 << false << 2519.0f;
-    QTest::newRow("Si boiling") << 14 << false << 3265.0f;
-    QTest::newRow("Ti melting") << 22 << true << 1668.0f;
-    QTest::newRow("V melting") << 23 << true << 1910.0f;
-    QTest::newRow("Cr melting") << 24 << true << 1907.0f;
-    QTest::newRow("Mn boiling") << 25 << false << 2061.0f;
-    QTest::newRow("Co boiling") << 27 << false << 2927.0f;
-    QTest::newRow("Ni boiling") << 28 << false << 2913.0f;
-    QTest::newRow("Ga boiling") << 31 << false << 2229.0f;
-    QTest::newRow("Sr melting") << 38 << true << 777.0f;
-    QTest::newRow("Tc melting") << 43 << true << 2157.0f;
-    QTest::newRow("Ba boiling") << 56 << false << 1897.0f;
-    QTest::newRow("Ra boiling") << 88 << false << 1737.0f;
-    QTest::newRow("Am boiling") << 95 << false << 2011.0f;
+    QTest::newRow("Be boiling") << 4 << "boiling" << 2469.0f;
+    QTest::newRow("Mg boiling") << 12 << "boiling" << 1090.0f;
+    QTest::newRow("Al boiling") << 13 << "boiling" << 2519.0f;
+    QTest::newRow("Si boiling") << 14 << "boiling" << 3265.0f;
+    QTest::newRow("Ti melting") << 22 << "melting" << 1668.0f;
+    QTest::newRow("V melting") << 23 << "melting" << 1910.0f;
+    QTest::newRow("Cr melting") << 24 << "melting" << 1907.0f;
+    QTest::newRow("Mn boiling") << 25 << "boiling" << 2061.0f;
+    QTest::newRow("Co boiling") << 27 << "boiling" << 2927.0f;
+    QTest::newRow("Ni boiling") << 28 << "boiling" << 2913.0f;
+    QTest::newRow("Ga boiling") << 31 << "boiling" << 2229.0f;
+    QTest::newRow("As sublimation, not its melting point under pressure") << 33 << "melting" << 616.0f;
+    QTest::newRow("Sr melting") << 38 << "melting" << 777.0f;
+    QTest::newRow("Sr boiling") << 38 << "boiling" << 1377.0f;
+    QTest::newRow("Tc melting") << 43 << "melting" << 2157.0f;
+    QTest::newRow("Ba boiling") << 56 << "boiling" << 1845.0f;
+    QTest::newRow("Nd melting") << 60 << "melting" << 1016.0f;
+    QTest::newRow("Yb melting") << 70 << "melting" << 824.0f;
+    QTest::newRow("Ra boiling") << 88 << "boiling" << 1737.0f;
+    QTest::newRow("Th melting") << 90 << "melting" << 1750.0f;
+    QTest::newRow("Np melting") << 93 << "melting" << 644.0f;
+    QTest::newRow("Am boiling") << 95 << "boiling" << 2011.0f;
+    // Found in the same debris as einsteinium, the same year.
+    QTest::newRow("Fm discovery, as Es") << 100 << "year" << 1952.0f;
+    QTest::newRow("Es discovery") << 99 << "year" << 1952.0f;
 }
 
-void TestCatalogue::handbookTemperatures()
+void TestCatalogue::correctedValues()
 {
     QFETCH(int, z);
-    QFETCH(bool, melting);
-    QFETCH(float, celsius);
+    QFETCH(QString, field);
+    QFETCH(float, value);
     const Element &e = el(z);
-    QCOMPARE(melting ? e.meltingPoint : e.boilingPoint, celsius);
+    const std::map<QString, float> fields = {
+        {QStringLiteral("melting"), e.meltingPoint},
+        {QStringLiteral("boiling"), e.boilingPoint},
+        {QStringLiteral("year"), e.discoveryYear},
+    };
+    QVERIFY(fields.count(field) == 1);
+    QCOMPARE(fields.at(field), value);
 }
 
 void TestCatalogue::structuresAsListed()
@@ -485,6 +501,13 @@ void TestCatalogue::halfLifeSentences()
         "(?:minutes|heures|jours|ans|millions d'années|milliards d'années)\\. "));
     QCOMPARE(elementsWhere([](int z) { return sentence.match(el(z).description).hasMatch(); }),
              QList<int>{61} + zRange(84, 91) + zRange(93, 103));
+}
+
+// A card that named an isotope's half-life before the element's would show the pupil two.
+void TestCatalogue::oneHalfLifePerDescription()
+{
+    QCOMPARE(elementsWhere([](int z) { return el(z).description.count(QStringLiteral("période")) > 1; }),
+             QList<int>{});
 }
 
 void TestCatalogue::quotedDescriptions_data()

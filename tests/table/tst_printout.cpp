@@ -100,6 +100,7 @@ private slots:
     void titlesCentred();
     void legendOnlyWhenVisible_data();
     void legendOnlyWhenVisible();
+    void radioactiveLegendHoldsTheSign();
     void printedAsOnScreen_data();
     void printedAsOnScreen();
     void pdfPrinter_data();
@@ -229,6 +230,34 @@ void PrintoutTest::legendOnlyWhenVisible()
     const QPointF legend = TableLayout::kLegend.topLeft();
     const QPoint ball(mx + int(6.25 * (legend.x() + 26.5)), my + int(6.25 * (legend.y() + 40.5)));
     QCOMPARE(image.pixelColor(ball), mode == ColouringMode::None ? QColor(Qt::white) : QColor(0, 0, 255));
+}
+
+// The legend of the radioactive elements explains its mark on paper too: the radioactivity
+// picture stands beside "élément radioactif" where the window shows it, drawn at the page's
+// resolution rather than enlarged from the screen's 17 pixels.
+void PrintoutTest::radioactiveLegendHoldsTheSign()
+{
+    const QSize pageSize(5600, 3800);
+    const double r = 600 / 96.0;
+    const QImage page = printed(makePage(ColouringMode::Radioactive), pageSize, 600);
+    const int mx = roundHalfEven((pageSize.width() - r * kClient.width()) / 2);
+    const int my = roundHalfEven((pageSize.height() - r * kClient.height()) / 2);
+    const QPointF corner = QPointF(TableLayout::kLegend.topLeft() + kLegendTrefoilPosition) * r + QPointF(mx, my);
+
+    const QImage sign = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, r);
+    QVERIFY(!sign.isNull());
+    int ink = 0, differences = 0;
+    for (int y = 0; y < sign.height(); ++y) {
+        for (int x = 0; x < sign.width(); ++x) {
+            const bool signInk = isInk(sign.pixel(x, y));
+            ink += signInk;
+            differences += signInk != isInk(page.pixel(int(corner.x()) + x, int(corner.y()) + y));
+        }
+    }
+    QVERIFY(ink > sign.width() * sign.height() / 5);
+    QVERIFY2(differences < ink / 20, qPrintable(QStringLiteral("%1 of %2").arg(differences).arg(ink)));
+    const QRect area = QRectF(corner, QSizeF(sign.size())).toRect();
+    QVERIFY(meanFringe(page, area, Qt::black, Qt::white) < 2);
 }
 
 // On a 300-dpi page the cells and the legend are drawn again at the page's resolution: their
