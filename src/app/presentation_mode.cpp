@@ -53,34 +53,61 @@ PresentationMode::PresentationMode(TableWindow &window)
 
 void PresentationMode::setPresenting(bool on)
 {
+    if (on)
+        enter(Qt::WindowFullScreen);
+    else
+        leave();
+}
+
+void PresentationMode::enter(Qt::WindowState holder)
+{
     QScreen *screen = window_.screen();
-    if (on == presenting_ || !screen)
+    if (presenting_ || !screen)
         return;
-    presenting_ = on;
-    leave_->setEnabled(on);
-    if (on) {
-        toolTipFont_ = QToolTip::font();
+    presenting_ = true;
+    heldBy_ = holder;
+    toolTipFont_ = QToolTip::font();
+    if (holder == Qt::WindowMaximized) {
+        // Maximised by the desktop: given back at its place before.
+        normalGeometry_ = window_.normalGeometry();
+        normalState_ = window_.windowState() & ~Qt::WindowMaximized;
+    } else {
         normalGeometry_ = window_.geometry();
         normalState_ = window_.windowState();
         window_.setWindowState(Qt::WindowFullScreen);
         // Also where no window manager makes the window full screen.
         window_.setGeometry(screen->geometry());
-    } else {
+    }
+    zoomEveryWindow(presentationFactor(screen->availableGeometry().size()));
+}
+
+void PresentationMode::leave()
+{
+    if (!presenting_)
+        return;
+    presenting_ = false;
+    {
         // Given back as it was, already fitted to the screen.
         const QScopedValueRollback<bool> guard(fitting_, true);
         window_.setWindowState(normalState_);
         if (normalState_ == Qt::WindowNoState)
             window_.setGeometry(normalGeometry_);
     }
-    factor_ = on ? presentationFactor(screen->availableGeometry().size()) : 1.0;
-    window_.setPresentationZoom(on, factor_);
+    zoomEveryWindow(1.0);
+}
+
+void PresentationMode::zoomEveryWindow(qreal factor)
+{
+    factor_ = factor;
+    leave_->setEnabled(presenting_);
+    window_.setPresentationZoom(presenting_, factor);
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != &window_)
             follow(window);
     }
-    QToolTip::setFont(zoom::scaled(toolTipFont_, factor_));
+    QToolTip::setFont(zoom::scaled(toolTipFont_, factor));
     // Windows opened from now on follow as they come.
-    if (on)
+    if (presenting_)
         qApp->installEventFilter(newWindows_);
     else
         qApp->removeEventFilter(newWindows_);
@@ -123,11 +150,7 @@ bool PresentationMode::eventFilter(QObject *watched, QEvent *event)
         fitToScreen();
         break;
     case QEvent::WindowStateChange:
-        // Leaving the full screen by the desktop's own means ends the presentation too.
-        if (presenting_ && !(window_.windowState() & Qt::WindowFullScreen))
-            setPresenting(false);
-        else
-            fitToScreen();
+        followWindowState();
         break;
     case QEvent::ContextMenu:
         showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -136,6 +159,24 @@ bool PresentationMode::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void PresentationMode::followWindowState()
+{
+    const Qt::WindowStates state = window_.windowState();
+    QScreen *screen = window_.screen();
+    if (presenting_) {
+        // The desktop taking the window out of the full screen, or restoring it, ends the mode.
+        if (!(state & heldBy_))
+            leave();
+    } else if ((state & Qt::WindowMaximized) && !fitting_ && screen
+               && fittedFrameGeometry(screen->availableGeometry(), state)) {
+        // Maximised on a screen wide enough for the fit: the presentation mode in the maximised
+        // window, its title bar kept for restoring it.
+        enter(Qt::WindowMaximized);
+    } else {
+        fitToScreen();
+    }
 }
 
 void PresentationMode::showContextMenu(QPoint where)
