@@ -18,7 +18,7 @@ namespace {
 // Hands each window of the program to `follow` as it is polished, before it is first sized.
 class NewWindows : public QObject {
 public:
-    explicit NewWindows(std::function<void(QWidget *)> follow, QObject *parent)
+    NewWindows(std::function<void(QWidget *)> follow, QObject *parent)
         : QObject(parent)
         , follow_(std::move(follow))
     {
@@ -115,8 +115,9 @@ void PresentationMode::zoomEveryWindow(qreal factor)
 
 void PresentationMode::follow(QWidget *window)
 {
-    if (window->windowType() != Qt::ToolTip && zoom::appliedFactor(window) != factor_)
-        zoom::apply(window, factor_);
+    if (window->windowType() == Qt::ToolTip || zoom::appliedFactor(window) == factor_)
+        return;
+    zoom::apply(window, factor_);
 }
 
 void PresentationMode::fitToScreen()

@@ -2,13 +2,16 @@
 
 #include "app_dir.h"
 #include "artwork.h"
+#include "numbers.h"
 #include "presentation_mode.h"
 #include "single_instance.h"
 #include "table_window.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -36,6 +39,19 @@ QIcon programIcon()
     for (int side : {16, 32, 64})
         icon.addPixmap(QPixmap::fromImage(artwork(QStringLiteral(":/icons/app.svg"), QSize(side, side))));
     return icon;
+}
+
+// Qt's question icon is drawn for 32 pixels: enlarged by the presentation mode or a dense screen,
+// it blurs. Ours is drawn at the size and resolution it is shown at.
+void drawQuestionIcon(QMessageBox &box, qreal factor, qreal screenRatio)
+{
+    const int side = nearest(32 * factor);
+    const QImage icon = artwork(QStringLiteral(":/icons/question.svg"), QSize(side, side), screenRatio);
+    // The one label of the box that shows a picture.
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull())
+            label->setPixmap(QPixmap::fromImage(icon));
+    }
 }
 
 } // namespace
@@ -108,6 +124,8 @@ bool Program::confirmClosing()
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    if (const qreal factor = zoom::factor(window_.get()); factor * window_->devicePixelRatioF() != 1)
+        drawQuestionIcon(box, factor, window_->devicePixelRatioF());
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -1,5 +1,7 @@
 #include "widget_style.h"
 
+#include "zoom.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -39,11 +41,29 @@ void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken)
     }
 }
 
-void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset)
+void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset, qreal width)
 {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setPen(QPen(Qt::black, width, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(3, 3, -4, -4).translated(offset));
+}
+
+void drawRing(QPainter &painter, const QRect &box, const QColor &colour, int width)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
+}
+
+int focusRingWidth(const QWidget *widget)
+{
+    return zoom::factor(widget) > 1 ? 2 : 1;
+}
+
+qreal focusRingDesignWidth(const QWidget *widget)
+{
+    return focusRingWidth(widget) / zoom::factor(widget);
 }
 
 bool isOver(const QWidget &widget, QPointF position)

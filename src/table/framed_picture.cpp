@@ -62,8 +62,7 @@ void ElementCell::paintEvent(QPaintEvent *event)
         return;
     // Over the frame only: the picture inside, and everything around, keep their pixels.
     QPainter painter(this);
-    painter.setTransform(zoom::designToWidget(this));
-    drawEdges(painter, zoom::designRect(this), kFocusRing, kFocusRing);
+    drawRing(painter, rect(), kFocusRing, focusRingWidth(this));
 }
 
 void ElementCell::mouseMoveEvent(QMouseEvent *)

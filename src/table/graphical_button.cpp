@@ -54,5 +54,5 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
 
     if (hasFocus())
-        drawButtonFocus(painter, box, offset);
+        drawButtonFocus(painter, box, offset, focusRingDesignWidth(this));
 }

@@ -43,7 +43,7 @@ void LinkLabel::paintEvent(QPaintEvent *)
     if (!hasFocus())
         return;
     // The dotted rectangle of the buttons' focus, around the words.
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), focusRingWidth(this), Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment_), text_);
     painter.drawRect(words.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
