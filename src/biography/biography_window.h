@@ -19,9 +19,12 @@ public:
     QString biographyText() const { return text_; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showPortrait();
+
     QString text_;
     QLabel *portrait_;
     QPlainTextEdit *textBox_;

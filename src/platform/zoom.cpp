@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -109,6 +110,12 @@ qreal appliedFactor(const QWidget *window)
 {
     const QVariant zoomed = window->property(kFactor);
     return zoomed.isValid() ? zoomed.toReal() : 1.0;
+}
+
+bool isZoomChange(const QEvent *event)
+{
+    return event->type() == QEvent::DynamicPropertyChange
+           && static_cast<const QDynamicPropertyChangeEvent *>(event)->propertyName() == kFactor;
 }
 
 void adopt(QWidget *window)

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QTransform>
 
+class QEvent;
 class QWidget;
 
 namespace zoom {
@@ -24,6 +25,9 @@ void apply(QWidget *window, qreal factor, QPoint origin = {});
 
 // The factor `window` was last laid out at by apply(); 1 for a window never zoomed.
 qreal appliedFactor(const QWidget *window);
+// Whether `event`, received by a window, tells it that apply() is zooming it anew: the pictures it
+// made at its drawing ratio are to be made again.
+bool isZoomChange(const QEvent *event);
 
 // Lays out a new window at the zoom of the window it belongs to, if that is zoomed.
 void adopt(QWidget *window);

@@ -189,6 +189,11 @@ void PresentationWindowsTest::everyWindowFollows()
     mode.setPresenting(true);
     QCOMPARE(zoom::factor(&t), factor);
     QCOMPARE(before ? before->size() : sizeInTheMode(), presented);
+    if (window == QLatin1String("biography")) {
+        // Its portrait drawn anew at the zoom, not enlarged.
+        const auto *portrait = t.findChild<BiographyWindow *>()->findChild<QLabel *>(QStringLiteral("portrait"));
+        QCOMPARE(portrait->pixmap().devicePixelRatio(), factor * t.devicePixelRatioF());
+    }
 
     // Back as designed, the windows opened in the mode too.
     QWidget *opened = before ? before : modeless();
