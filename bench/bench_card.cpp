@@ -1,7 +1,9 @@
-// Drawing the identity card for every element, followed by taking the drawing to paint it as the
-// window does.
+// Drawing the identity card for every element: the drawing alone, on a surface of its own, and
+// the card window's load of it, which also takes the cell's picture, shows the arrows and
+// describes the card for screen readers.
 
 #include "budget.h"
+#include "card_drawing.h"
 #include "card_window.h"
 #include "catalogue.h"
 #include "fake_main_window.h"
@@ -18,11 +20,14 @@ CardWindow *card = nullptr;
 
 void BM_DrawCard(benchmark::State &state)
 {
-    const int z = int(state.range(0));
-    state.SetLabel(catalogue::element(z).symbol.toStdString());
+    const Element &element = catalogue::element(int(state.range(0)));
+    const Category category = describe(ColouringMode::State).categoryOf(element);
+    state.SetLabel(element.symbol.toStdString());
+    Surface surface(kCardSize);
     for (auto _ : state) {
-        card->load(z);
-        benchmark::DoNotOptimize(card->surface().image().constBits());
+        surface.clear();
+        benchmark::DoNotOptimize(drawCard(surface, element, category));
+        benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
 BENCHMARK(BM_DrawCard)
@@ -30,6 +35,17 @@ BENCHMARK(BM_DrawCard)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 const budget::RunFigure cardFigure("drawing the card, slowest element", "BM_DrawCard", 3);
+
+void BM_LoadCard(benchmark::State &state)
+{
+    const int z = int(state.range(0));
+    state.SetLabel(catalogue::element(z).symbol.toStdString());
+    for (auto _ : state) {
+        card->load(z);
+        benchmark::DoNotOptimize(card->surface().image().constBits());
+    }
+}
+BENCHMARK(BM_LoadCard)->Arg(26)->Arg(80)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

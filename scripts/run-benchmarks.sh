@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark program of a release build on the offscreen platform with the test fonts,
 # then ends with a summary: each figure that has a budget, one a line, its budget beside it and
 # OVER where it is over. Figures over budget do not fail the run; a benchmark program that fails

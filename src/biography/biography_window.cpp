@@ -33,6 +33,7 @@ BiographyWindow::BiographyWindow(QWidget *parent)
     setFont(makeFont(FontSpec{}));
 
     portrait_->setObjectName(QStringLiteral("portrait"));
+    portrait_->setAccessibleName(QStringLiteral("Portrait de Mendeleïev"));
     portrait_->setGeometry(QRect(QPoint(0, 0), kPortraitSize));
     portrait_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drawn at its natural size in device pixels, so that it stays sharp on a high-density screen
@@ -99,4 +100,11 @@ void BiographyWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void BiographyWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A window manager may leave a new tool window without the keyboard focus: it is asked for.
+    activateWindow();
 }

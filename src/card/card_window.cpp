@@ -6,7 +6,6 @@
 #include "colouring_modes.h"
 #include "main_window_link.h"
 #include "numbers.h"
-#include "paragraph_wrap.h"
 #include "picture_area.h"
 #include "pressable_accessible.h"
 #include "printer_setup.h"
@@ -26,77 +25,16 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTransform>
-#include <algorithm>
+#include <QWindow>
 #include <array>
 #include <utility>
-#include <cmath>
 
 namespace {
 
-const QColor kSymbolColour(0, 0, 128);
-const QColor kAtomColour(0, 0, 200);
-const QColor kOrange(255, 127, 0);
-const QColor kPieBackground(128, 128, 128);
-const QColor kTableShadow(192, 192, 192);
-const QColor kRowSeparator(255, 255, 0);
-const QColor kTableOutline(0, 0, 255);
 const QColor kButtonFace(192, 192, 192);
-
-// Colours of the pie slices and legend squares, by the isotope's place in the composition; the
-// eighth and later isotopes share the last one.
-const std::array<QColor, 8> kSliceColours{
-    QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),   QColor(255, 0, 0),
-    QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255), QColor(255, 127, 0)};
-
-// The pie takes a full turn as 6.28 radians and ends its slices just short of it, so that an
-// angle measured back from the full turn stays negative and the slice's radius is drawn.
-constexpr double kFullTurn = 6.28;
-constexpr double kLastAngle = 6.279;
-constexpr double kHairline = 0.0001;
-// Above this abundance an isotope is drawn as the complete disc.
-constexpr double kWholeDisc = 99.91;
-
-// The columns of the card, as fractions of its width, and the description's line width.
-constexpr double kLeftColumn = 0.07;
-constexpr double kRightColumn = 0.57;
-constexpr double kDescriptionWidth = 0.38;
 
 // Distance between the card's top and the main window's top, in pixels.
 constexpr int kBelowMainWindow = 69;
-
-// Pictures painted onto the card, rendered at the resolution of the surface they go to.
-const QString kTrefoilPicture = QStringLiteral(":/icons/trefoil.svg");
-const QString kMetalPicture = QStringLiteral(":/card/metal.svg");
-constexpr QSize kMetalPictureSize{110, 24};
-
-const QString kArial = QStringLiteral("Arial");
-const QString kW = QStringLiteral("W");
-
-QColor sliceColour(int k)
-{
-    return kSliceColours[std::min<std::size_t>(k, kSliceColours.size() - 1)];
-}
-
-// The atom count of the element's molecule, printed as a lowered digit after its formula.
-QString moleculeCount(int z)
-{
-    switch (z) {
-    case 1:
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 35:
-    case 53:
-        return QStringLiteral("2");
-    case 15:
-        return QStringLiteral("4");
-    case 16:
-        return QStringLiteral("8");
-    default:
-        return {};
-    }
-}
 
 qreal screenRatio(MainWindowLink &link)
 {
@@ -122,11 +60,17 @@ private:
     bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
 };
 
+// The card's announcement, a control that is never shown: screen readers speak a notification
+// as they are told it appears.
+const QString kAnnouncement = QStringLiteral("announcement");
+
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("PictureArea"))
-        return nullptr;
-    return new PictureAreaAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("PictureArea"))
+        return new PictureAreaAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("QWidget") && object->objectName() == kAnnouncement)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
 }
 
 // The arrows, in the order of the Tab key: top to bottom and left to right, after the printer.
@@ -143,7 +87,32 @@ const struct ArrowDesign {
                {classification::Neighbour::After, QRect(648, 56, 32, 32), 0, Qt::Key_Right, "Élément suivant"},
                {classification::Neighbour::Below, QRect(612, 96, 32, 32), 90, Qt::Key_Down, "Élément au-dessous"}};
 
+constexpr classification::Neighbour kNeighbours[] = {classification::Neighbour::After, classification::Neighbour::Before,
+                                                     classification::Neighbour::Below, classification::Neighbour::Above};
+
+classification::Neighbour opposite(classification::Neighbour which)
+{
+    using enum classification::Neighbour;
+    switch (which) {
+    case Above:
+        return Below;
+    case Below:
+        return Above;
+    case Before:
+        return After;
+    case After:
+        break;
+    }
+    return Before;
+}
+
 constexpr QSize kCloseIconSize(16, 16);
+
+void tellScreenReaders(QObject *object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
 
 QImage rotated(const QImage &picture, int degrees)
 {
@@ -157,9 +126,9 @@ QImage rotated(const QImage &picture, int degrees)
 CardWindow::CardWindow(MainWindowLink &link, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       link_(link),
-      card_(std::make_unique<Surface>(QSize(kWidth, kHeight), Qt::white, screenRatio(link)))
+      card_(std::make_unique<Surface>(kCardSize, Qt::white, screenRatio(link)))
 {
-    zoom::setFixedDesignSize(this, QSize(kWidth, kHeight));
+    zoom::setFixedDesignSize(this, kCardSize);
     QAccessible::installFactory(accessiblePicture);
     createControls();
     renderPictures(card_->image().devicePixelRatio());
@@ -207,6 +176,11 @@ void CardWindow::createControls()
     cellPicture_->setObjectName(QStringLiteral("cellPicture"));
     cellPicture_->setGeometry(608, 48, 41, 49);
 
+    announcement_ = new QWidget(this);
+    announcement_->setObjectName(kAnnouncement);
+    announcement_->setGeometry(0, 0, 1, 1);
+    announcement_->hide();
+
     closeButton_->setFocus();
 }
 
@@ -239,6 +213,7 @@ void CardWindow::showModal(int z)
     if (isVisible())
         return;
     load(z);
+    closeButton_->setFocus();
     // Placed before it appears as well as on activation, so that it does not show elsewhere first.
     placeWindow();
     exec();
@@ -272,8 +247,7 @@ void CardWindow::prepare(int z)
     drawCard();
     element_ = shown;
     prepared_ = PreparedCard{z, link_.colouringMode()};
-    // Its text takes the machine's fonts, so it is rendered here rather than by the build.
-    artwork(kMetalPicture, kMetalPictureSize, card_->image().devicePixelRatio());
+    renderCardPictures(card_->image().devicePixelRatio());
 }
 
 void CardWindow::useCurrentRatio()
@@ -282,7 +256,7 @@ void CardWindow::useCurrentRatio()
     const qreal ratio = zoom::factor(this) * screenRatio(link_);
     if (ratio == card_->image().devicePixelRatio())
         return;
-    card_ = std::make_unique<Surface>(QSize(kWidth, kHeight), Qt::white, ratio);
+    card_ = std::make_unique<Surface>(kCardSize, Qt::white, ratio);
     prepared_.reset();
     renderPictures(ratio);
 }
@@ -328,6 +302,12 @@ void CardWindow::done(int result)
 {
     loaded_ = false;
     QDialog::done(result);
+    // Qt follows the focus inside the window it activates through a connection that it makes at
+    // each activation and drops only when another window takes the focus; a window that closes
+    // gives the focus up without that, so every opening of this same window would add one, and
+    // Qt would run its focus update once more per opening. Hidden, the card follows no focus.
+    if (QWindow *window = windowHandle())
+        disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
 }
 
 void CardWindow::print()
@@ -336,16 +316,16 @@ void CardWindow::print()
     printer.setDocName(QStringLiteral("carte ") + element_.name); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    Surface page(&printer);
-    printCardOn(page, pageCopiesToDraw(printer));
+    printDocument(printer, this, [this](Surface &page, int copies) { printCardOn(page, copies); });
 }
 
 void CardWindow::printCardOn(Surface &page, int copies)
 {
     // Centred by the window's outer size as designed, whatever its zoom.
-    const QSize designSize(kWidth, kHeight);
-    const QSize windowSize = designSize + frameGeometry().size() - size();
-    printCard(page, designSize, windowSize, [this](Surface &card) { drawCardOn(card); }, copies);
+    const QSize windowSize = kCardSize + frameGeometry().size() - size();
+    const Category shownCategory = hasCard(element_) ? category() : Category::None;
+    printCard(
+        page, kCardSize, windowSize, [&](Surface &card) { ::drawCard(card, element_, shownCategory); }, copies);
 }
 
 void CardWindow::arrowReleased(Neighbour which, QPointF position)
@@ -362,6 +342,14 @@ void CardWindow::moveTo(Neighbour which)
         return;
     element_ = catalogue::element(target);
     activate();
+    announceCard();
+}
+
+void CardWindow::announceCard()
+{
+    // The focus stays where it is: the card's name and texts appear as a notification.
+    announcement_->setAccessibleName(accessibleName() + QLatin1Char('\n') + accessibleDescription());
+    tellScreenReaders(announcement_, QAccessible::ObjectShow);
 }
 
 void CardWindow::paintEvent(QPaintEvent *)
@@ -371,427 +359,53 @@ void CardWindow::paintEvent(QPaintEvent *)
     painter.drawImage(QPointF(0, 0), card_->image());
 }
 
-void CardWindow::record(const Surface &s, const QString &text, bool wrapped)
-{
-    using Follows = PrintedText::Follows;
-    const QPointF at(s.currentX, s.currentY);
-    // A raised or lowered piece (an exponent, an index) goes on the line all the same.
-    const Follows follows = lineGoesOnAt_ == at.x() ? Follows::SameLine
-                            : wrapped               ? Follows::WrappedLine
-                                                    : Follows::NewLine;
-    printed_.append({at, text, s.font(), s.foreColor, follows});
-}
-
-void CardWindow::printOn(Surface &s, const QString &text)
-{
-    record(s, text, false);
-    s.printOn(text);
-    lineGoesOnAt_ = s.currentX;
-}
-
-void CardWindow::printLine(Surface &s, const QString &text, bool wrapped)
-{
-    record(s, text, wrapped);
-    s.print(text);
-    lineGoesOnAt_.reset();
-}
-
-QStringList CardWindow::readingLines() const
-{
-    struct Line {
-        QPointF start;
-        QString text;
-    };
-    QList<Line> left, right;
-    // The right column's texts start on the whole pixel of its edge.
-    const double rightColumn = std::floor(kRightColumn * card_->scaleWidth());
-    QList<Line> *column = nullptr;
-    for (const PrintedText &item : printed_) {
-        if (item.follows == PrintedText::Follows::NewLine || !column) {
-            column = item.position.x() < rightColumn ? &left : &right;
-            column->append({item.position, {}});
-        } else if (item.follows == PrintedText::Follows::WrappedLine) {
-            column->last().text += QLatin1Char(' ');
-        }
-        column->last().text += item.text;
-    }
-    // Down each column; the state table, printed from its bottom row up, is read from the top.
-    const auto byPlace = [](const Line &a, const Line &b) {
-        return std::pair(a.start.y(), a.start.x()) < std::pair(b.start.y(), b.start.x());
-    };
-    std::stable_sort(left.begin(), left.end(), byPlace);
-    std::stable_sort(right.begin(), right.end(), byPlace);
-    QStringList lines;
-    for (const QList<Line> *side : {&left, &right}) {
-        for (const Line &line : *side) {
-            const QString words = line.text.simplified();
-            if (!words.isEmpty())
-                lines.append(words);
-        }
-    }
-    return lines;
-}
-
 void CardWindow::drawCard()
 {
     prepared_.reset();
-    for (PictureArea *control : arrows_)
-        control->setVisible(false);
     card_->clear();
     update();
-    if (!drawCardOn(*card_))
+    if (!hasCard(element_)) {
+        drawing_ = {};
+        for (PictureArea *control : arrows_)
+            control->hide();
         return;
+    }
+    drawing_ = ::drawCard(*card_, element_, category());
     cellPicture_->setPicture(link_.cellPicture(element_.z));
     updateArrows();
     describeForScreenReaders();
 }
 
-bool CardWindow::drawCardOn(Surface &s)
-{
-    printed_.clear();
-    lineGoesOnAt_.reset();
-    const Element &e = element_;
-    if (e.z < catalogue::kFirstZ || e.z > catalogue::kLastZ)
-        return false;
-    drawFrame(s, e);
-    drawHeading(s, e);
-    drawMolarMass(s, e);
-    drawIsotopes(s, e);
-    drawElectronicStructure(s, e);
-    drawRadius(s, e);
-    drawSimpleSubstance(s, e);
-    drawMetalPicture(s, e);
-    drawStateTable(s, e);
-    drawDescription(s, e);
-    return true;
-}
-
 void CardWindow::describeForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Carte d'identité : ") + element_.name);
-    setAccessibleDescription(readingLines().join(QLatin1Char('\n')));
+    setAccessibleDescription(drawing_.readingLines().join(QLatin1Char('\n')));
     cellPicture_->setAccessibleName(QStringLiteral("Case de l'élément ") + element_.name);
 }
 
-void CardWindow::drawFrame(Surface &s, const Element &e)
+Category CardWindow::category() const
 {
-    const Category category = describe(link_.colouringMode()).categoryOf(e);
-    const double w = s.scaleWidth();
-    const double h = s.scaleHeight();
-    // The card's fill style is transparent here, so each box is a one-pixel outline; nested one
-    // pixel apart, they grade from the category's colour at the edge to white inside.
-    for (int i = 0; i < kFrameRings; ++i)
-        s.box(i, i, w - i, h - i, QColor(frameRingColour(category, i)));
+    return describe(link_.colouringMode()).categoryOf(element_);
 }
 
 void CardWindow::updateArrows()
 {
-    for (const Neighbour which : {Neighbour::After, Neighbour::Before, Neighbour::Below, Neighbour::Above}) {
-        PictureArea *control = arrow(which);
-        const int target = classification::neighbour(element_.z, which);
-        control->setVisible(target != 0);
-        if (target != 0)
-            control->setToolTip(catalogue::element(target).name);
-    }
-}
-
-// Symbol, name and atomic number, then the heading of the atom section.
-void CardWindow::drawHeading(Surface &s, const Element &e)
-{
-    const double w = s.scaleWidth();
-    s.currentX = kLeftColumn * w;
-    s.currentY = s.scaleHeight() / 20;
-    s.setFont({kArial, 36, true, false});
-    s.foreColor = kSymbolColour;
-    layout_.x0 = nearest(kLeftColumn * w + s.textWidth(QStringLiteral("WW")));
-    layout_.y0 = nearest(s.currentY + s.textHeight(kW) / 2);
-    printLine(s, e.symbol);
-
-    s.setFontSize(12);
-    s.foreColor = Qt::black;
-    s.currentX = layout_.x0;
-    s.currentY = layout_.y0 - s.textHeight(kW);
-    printLine(s, e.name);
-
-    s.setFontSize(10);
-    s.currentX = layout_.x0;
-    s.currentY = layout_.y0;
-    printOn(s, QStringLiteral("Numéro atomique : "));
-    s.setFontItalic(true);
-    printOn(s, QStringLiteral("Z"));
-    s.setFontItalic(false);
-    printLine(s, QStringLiteral(" = ") + withSignPlace(e.z));
-    s.endLine();
-
-    s.currentY += s.textHeight(kW) / 2;
-    s.currentX = kLeftColumn * w;
-    s.foreColor = kAtomColour;
-    s.setFontSize(12);
-    layout_.yA = nearest(s.currentY);
-    printLine(s, QStringLiteral("L'atome :"));
-}
-
-// The molar mass with its unit g · mol⁻¹, the exponent raised by five units.
-void CardWindow::drawMolarMass(Surface &s, const Element &e)
-{
-    const double w = s.scaleWidth();
-    constexpr double raise = 5;
-    s.setFontBold(false);
-    s.setFontSize(10);
-    s.currentY += s.textHeight(kW) / 2;
-    s.currentX = kLeftColumn * w;
-    printOn(s, QStringLiteral("Masse molaire atomique : "));
-    s.setFontItalic(true);
-    printOn(s, QStringLiteral("M"));
-    s.setFontItalic(false);
-    printOn(s, QStringLiteral(" = ") + formatGeneral(e.molarMass)
-                   + QStringLiteral(" g · mol"));
-    s.setFontSize(8);
-    s.currentY -= raise;
-    printOn(s, QStringLiteral("-1"));
-    s.setFontSize(10);
-    s.currentY += raise;
-    printLine(s, QStringLiteral("."));
-}
-
-// The title of the isotope figure, its geometry, and the pie or the no-stable-isotope figure.
-void CardWindow::drawIsotopes(Surface &s, const Element &e)
-{
-    const double w = s.scaleWidth();
-    s.currentY += s.textHeight(kW) / 2;
-    s.currentX = kLeftColumn * w;
-    printLine(s, QStringLiteral("Diagramme circulaire des principaux"));
-    s.currentX = kLeftColumn * w;
-    printLine(s, QStringLiteral("isotopes naturels :"), true);
-    s.endLine();
-
-    s.setFontSize(8);
-    layout_.r = nearest(w / 12);
-    layout_.xc = nearest(w / 6);
-    layout_.yc = nearest(s.currentY + layout_.r);
-    layout_.y1 = nearest(layout_.yc - 3.5 * s.textHeight(kW));
-    layout_.y3 = nearest(layout_.y1 + 11 * s.textHeight(QStringLiteral("X")));
-    s.fillStyle = Surface::FillStyle::Solid;
-    if (e.isotopes == u"aucun")
-        drawNoStableIsotope(s);
-    else
-        drawPie(s, e);
-}
-
-// One slice per isotope, clockwise from 3 o'clock over a grey disc, with its legend line.
-void CardWindow::drawPie(Surface &s, const Element &e)
-{
-    const int r = layout_.r;
-    const int xc = layout_.xc;
-    const int yc = layout_.yc;
-    // A closed pie from 6.28 round to 0.001 is the whole disc, with a radius at 3 o'clock.
-    s.fillColor = kPieBackground;
-    s.circle(xc, yc, r, Qt::black, -kFullTurn, -0.001);
-
-    a0_ = 0;
-    a1_ = 0;
-    int n = 0;
-    for (const IsotopePair &isotope : e.isotopePairs()) {
-        const double q = isotope.abundance;
-        const double th = s.textHeight(kW);
-        s.currentX = 2 * xc + 2 * th;
-        s.currentY = layout_.y1 + 1.5 * th * (n - 1);
-        s.setFontItalic(true);
-        printOn(s, QStringLiteral("A"));
-        s.setFontItalic(false);
-        printOn(s, QStringLiteral(" = "));
-        printOn(s, printedNumber(int(isotope.massNumber)));
-        printOn(s, QStringLiteral(":"));
-        printOn(s, printedNumber(q));
-        printOn(s, QStringLiteral("%"));
-
-        s.fillColor = sliceColour(n);
-        s.box(2 * xc, s.currentY, 2 * xc + th, s.currentY + th, Qt::black);
-
-        a0_ = a1_;
-        a1_ = float(a1_ + kFullTurn * q / 100);
-        if (a1_ > kLastAngle)
-            a1_ = float(kLastAngle);
-        // A slice that the cap has left without width still shows as a hairline.
-        if (a1_ == a0_) {
-            if (a0_ <= kHairline)
-                a1_ = float(a1_ + kHairline);
-            else
-                a0_ = float(a0_ - kHairline);
+    // The arrows are shown before any is hidden: a focused arrow that no longer leads anywhere
+    // hands the focus to the arrow back, or else to the printer, never to "Fermer", so that the
+    // next key press does not close the card by surprise.
+    for (const Neighbour which : kNeighbours) {
+        if (const int target = classification::neighbour(element_.z, which)) {
+            arrow(which)->setToolTip(catalogue::element(target).name);
+            arrow(which)->show();
         }
-        // Negative angles draw both radii; the arc runs counterclockwise from the first to the
-        // second, so (a1, a0) measured back from a full turn is the slice clockwise from a0 to a1.
-        if (q > kWholeDisc)
-            s.circle(xc, yc, r, Qt::black, a0_ - kFullTurn, a1_ - kFullTurn);
-        else
-            s.circle(xc, yc, r, Qt::black, a1_ - kFullTurn, a0_ - kFullTurn);
-        ++n;
     }
-}
-
-// An orange disc bearing the radioactivity sign, and the words "Pas d'isotope stable".
-void CardWindow::drawNoStableIsotope(Surface &s)
-{
-    const int xc = layout_.xc;
-    const int yc = layout_.yc;
-    s.fillColor = kOrange;
-    s.circle(xc, yc, layout_.r, Qt::black);
-    s.drawPicture(artwork(kTrefoilPicture, QSize(kTrefoilWidth, kTrefoilHeight), s.devicePixelRatio()),
-                  xc - kTrefoilWidth / 2.0, yc - kTrefoilHeight / 2.0);
-    s.setFontSize(10);
-    s.setFontBold(true);
-    s.currentX = 2 * xc;
-    s.currentY = yc - s.textHeight(kW) / 2;
-    s.foreColor = kOrange;
-    printLine(s, QStringLiteral("Pas d'isotope stable"));
-}
-
-// "Structure électronique : K2 L8 M1 ", each count smaller and raised after its shell letter.
-void CardWindow::drawElectronicStructure(Surface &s, const Element &e)
-{
-    const int y3 = layout_.y3;
-    s.fillStyle = Surface::FillStyle::Transparent;
-    s.setFontSize(10);
-    s.setFontBold(false);
-    s.foreColor = kAtomColour;
-    s.currentY = y3;
-    s.currentX = kLeftColumn * s.scaleWidth();
-    printOn(s, QStringLiteral("Structure électronique : "));
-    for (const Shell &shell : e.shells()) {
-        s.currentY = y3;
-        s.setFontSize(10);
-        printOn(s, QString(shell.letter));
-        s.setFontSize(8);
-        s.currentY -= 5;
-        printOn(s, QString::number(shell.count) + QLatin1Char(' '));
-    }
-}
-
-void CardWindow::drawRadius(Surface &s, const Element &e)
-{
-    s.setFontSize(10);
-    s.currentX = kLeftColumn * s.scaleWidth();
-    s.currentY = layout_.y3 + 1.5 * s.textHeight(kW);
-    printOn(s, QStringLiteral("Rayon atomique : "));
-    const float radius = e.atomicRadius;
-    if (radius == 0) {
-        s.endLine();
-        return;
-    }
-    s.setFontItalic(true);
-    printOn(s, QStringLiteral("r"));
-    s.setFontItalic(false);
-    printLine(s, QStringLiteral(" = ") + formatPicture(radius, u"0.000###")
-                     + QStringLiteral(" nm"));
-}
-
-// The formula of the simple substance, its atom count lowered, and the year of discovery.
-void CardWindow::drawSimpleSubstance(Surface &s, const Element &e)
-{
-    const double x = kRightColumn * s.scaleWidth();
-    const int yA = layout_.yA;
-    s.currentX = x;
-    s.currentY = yA;
-    s.setFontBold(true);
-    s.setFontSize(12);
-    s.foreColor = Qt::black;
-    printOn(s, QStringLiteral("Le corps simple : "));
-    printOn(s, e.symbol);
-    s.setFontSize(10);
-    s.currentY = yA + s.textHeight(kW) / 2;
-    const QString count = moleculeCount(e.z);
-    if (!count.isEmpty())
-        printOn(s, count);
-    s.currentY = yA - s.textHeight(kW) / 2;
-    s.endLine();
-    s.endLine();
-
-    s.setFontBold(false);
-    s.currentY += s.textHeight(kW) / 2;
-    s.currentX = x;
-    printOn(s, QStringLiteral("Découverte : "));
-    const float year = e.discoveryYear;
-    printLine(s, year != 0 ? QString::number(nearest(year)) : QStringLiteral("avant J.-C."));
-}
-
-// The metal mark; non-metals keep the same gap before the table.
-void CardWindow::drawMetalPicture(Surface &s, const Element &e)
-{
-    const double th = s.textHeight(kW);
-    layout_.y4 = nearest(s.currentY + th / 2);
-    layout_.x4 = nearest(kRightColumn * s.scaleWidth());
-    if (e.isMetal())
-        s.drawPicture(artwork(kMetalPicture, kMetalPictureSize, s.devicePixelRatio()), layout_.x4, layout_.y4);
-    s.currentY = layout_.y4 + kMetalMarkHeight + th;
-}
-
-// Three rows, state at the bottom, then melting (or sublimation) and boiling temperatures, with
-// the values centred in their column and missing temperatures left blank.
-void CardWindow::drawStateTable(Surface &s, const Element &e)
-{
-    const QString state = QStringLiteral("   État physique dans les CNTP   ");
-    const QString melting = e.z == 6 || e.z == 33
-                                ? QStringLiteral("  Température de sublimation (°C)")
-                                : QStringLiteral("  Température de fusion (°C)");
-    const QString boiling = QStringLiteral("  Température d'ébullition (°C)");
-
-    s.setFontSize(10);
-    s.setFontBold(false);
-    s.foreColor = Qt::black;
-    CardLayout &g = layout_;
-    g.y5 = nearest(s.currentY);
-    g.x5 = nearest(kRightColumn * s.scaleWidth());
-    g.w1 = nearest(s.textWidth(state) + g.x5);
-    g.w2 = nearest(s.textWidth(QStringLiteral("WliquideW")) + g.w1);
-    g.r1 = nearest(s.textHeight(kW) + g.y5);
-    g.r2 = nearest(s.textHeight(kW) + g.r1);
-    g.r3 = nearest(s.textHeight(kW) + g.r2);
-
-    constexpr double shadow = 3;
-    s.filledBox(g.x5 + shadow, g.y5 + shadow, g.w2 + shadow, g.r3 + shadow, kTableShadow);
-    s.filledBox(g.x5, g.y5, g.w2, g.r3, Qt::white);
-
-    s.setFontSize(8);
-    const auto row = [&](int top, int bottom, const QString &label, const QString &value) {
-        s.currentY = (top + bottom - s.textHeight(kW)) / 2;
-        s.currentX = g.x5;
-        printOn(s, label);
-        if (value.isEmpty())
-            return;
-        s.currentX = (g.w1 + g.w2 - s.textWidth(value)) / 2;
-        printLine(s, value);
-    };
-    const auto temperature = [](float t) {
-        return t != 0 ? formatPicture(t, u"### ### ### ###") : QString();
-    };
-    row(g.r2, g.r3, state, e.state);
-    row(g.r1, g.r2, melting, temperature(e.meltingPoint));
-    row(g.y5, g.r1, boiling, temperature(e.boilingPoint));
-
-    s.line(g.x5, g.r1, g.w2, g.r1, kRowSeparator);
-    s.line(g.x5, g.r2, g.w2, g.r2, kRowSeparator);
-    s.line(g.w1, g.y5, g.w1, g.r3, kTableOutline);
-    s.box(g.x5, g.y5, g.w2, g.r3, kTableOutline);
-}
-
-// "Pour en savoir plus :" and the description, wrapped in the right column.
-void CardWindow::drawDescription(Surface &s, const Element &e)
-{
-    const double x = kRightColumn * s.scaleWidth();
-    s.setFontSize(10);
-    s.currentY = layout_.r3 + 2 * s.textHeight(kW);
-    s.currentX = x;
-    s.setFontSize(12);
-    s.setFontBold(true);
-    printLine(s, QStringLiteral("Pour en savoir plus :"));
-    s.setFontSize(10);
-    s.setFontBold(false);
-    s.currentY += s.textHeight(kW) / 2;
-    const QStringList lines =
-        wrapParagraph(e.description, kDescriptionWidth * s.scaleWidth(),
-                      [&s](const QString &text) { return s.textWidth(text); });
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        s.currentX = x;
-        printLine(s, lines[k], k > 0);
+    for (const Neighbour which : kNeighbours) {
+        if (classification::neighbour(element_.z, which) != 0)
+            continue;
+        if (focusWidget() == arrow(which)) {
+            PictureArea *back = arrow(opposite(which));
+            (back->isVisibleTo(this) ? back : printerPicture_)->setFocus();
+        }
+        arrow(which)->hide();
     }
 }

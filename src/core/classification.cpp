@@ -12,8 +12,6 @@ namespace {
 // First element of each period, and one past the last element.
 constexpr std::array kPeriodStart{1, 3, 11, 19, 37, 55, 87, catalogue::kLastZ + 1};
 
-constexpr int kFirstLanthanide = 58, kLastLanthanide = 71;
-constexpr int kFirstActinide = 90, kLastActinide = 103;
 // An actinide stands below the lanthanide of the same column.
 constexpr int kActinideBelowLanthanide = kFirstActinide - kFirstLanthanide;
 

@@ -6,6 +6,10 @@ namespace classification {
 inline constexpr int kPeriods = 7;
 inline constexpr int kGroups = 18;
 
+// The lanthanides and the actinides, which stand in two rows of their own below the main grid.
+inline constexpr int kFirstLanthanide = 58, kLastLanthanide = 71;
+inline constexpr int kFirstActinide = 90, kLastActinide = 103;
+
 // Period of element z (1 to 103): 1 for hydrogen and helium … 7 from francium on.
 int period(int z);
 

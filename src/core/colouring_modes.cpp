@@ -12,26 +12,30 @@ constexpr Rgb kBlack = rgb(0, 0, 0);
 constexpr Rgb kWhite = rgb(255, 255, 255);
 
 // The colour of each category in the cells, and the frame of its cards: each component of ring i
-// is nearest(start + i × perSixRings / 6), a slow fade towards white.
+// is nearest(start + i × perSixRings / 6), a slow fade towards white. Its words are what a screen
+// reader says of a cell of the category.
 struct CategoryStyle {
     Category category;
     Rgb cell;
     std::array<int, 3> frameStart;
     std::array<int, 3> framePerSixRings;
+    QStringView words;
 };
 
-constexpr CategoryStyle kGrey{Category::None, kWhite, {195, 195, 195}, {12, 12, 12}};
+constexpr CategoryStyle kGrey{Category::None, kWhite, {195, 195, 195}, {12, 12, 12}, {}};
 
 constexpr std::array kCategoryStyles{
-    CategoryStyle{Category::NonMetal, rgb(255, 150, 100), {255, 165, 135}, {0, 18, 24}},
-    CategoryStyle{Category::Metal, rgb(200, 235, 255), {195, 225, 255}, {12, 6, 0}},
-    CategoryStyle{Category::Solid, rgb(240, 240, 200), {240, 240, 195}, {3, 3, 12}},
-    CategoryStyle{Category::Gas, rgb(100, 255, 255), {135, 255, 255}, {24, 0, 0}},
-    CategoryStyle{Category::Liquid, rgb(100, 100, 255), {75, 75, 255}, {36, 36, 0}},
-    CategoryStyle{Category::Alkali, rgb(250, 210, 180), {250, 210, 180}, {1, 9, 15}},
-    CategoryStyle{Category::AlkalineEarth, rgb(250, 180, 210), {250, 180, 210}, {1, 15, 9}},
-    CategoryStyle{Category::Halogen, rgb(100, 250, 180), {105, 250, 180}, {30, 1, 15}},
-    CategoryStyle{Category::NobleGas, rgb(100, 180, 250), {105, 180, 250}, {30, 15, 1}},
+    CategoryStyle{Category::NonMetal, rgb(255, 150, 100), {255, 165, 135}, {0, 18, 24}, u"non-métal"},
+    CategoryStyle{Category::Metal, rgb(200, 235, 255), {195, 225, 255}, {12, 6, 0}, u"métal"},
+    CategoryStyle{Category::Solid, rgb(240, 240, 200), {240, 240, 195}, {3, 3, 12}, u"solide"},
+    CategoryStyle{Category::Gas, rgb(100, 255, 255), {135, 255, 255}, {24, 0, 0}, u"gaz"},
+    CategoryStyle{Category::Liquid, rgb(100, 100, 255), {75, 75, 255}, {36, 36, 0}, u"liquide"},
+    CategoryStyle{Category::Alkali, rgb(250, 210, 180), {250, 210, 180}, {1, 9, 15}, u"métal alcalin"},
+    CategoryStyle{Category::AlkalineEarth, rgb(250, 180, 210), {250, 180, 210}, {1, 15, 9}, u"métal alcalino-terreux"},
+    CategoryStyle{Category::Halogen, rgb(100, 250, 180), {105, 250, 180}, {30, 1, 15}, u"halogène"},
+    CategoryStyle{Category::NobleGas, rgb(100, 180, 250), {105, 180, 250}, {30, 15, 1}, u"gaz noble"},
+    // Marked by the radioactivity sign: white cells, grey frames.
+    CategoryStyle{Category::Radioactive, kWhite, kGrey.frameStart, kGrey.framePerSixRings, u"radioactif"},
 };
 
 constexpr const CategoryStyle &styleOf(Category category)
@@ -101,6 +105,21 @@ Category family(const Element &e)
     return Category::None;
 }
 
+// What a cell says of its element in a mode that colours it by category.
+template <Category (*categoryOf)(const Element &)>
+QString wordsOfCategory(const Element &e)
+{
+    return categoryWords(categoryOf(e)).toString();
+}
+
+// The sphere's size in words; nothing where the cell shows no sphere.
+QString radiusWords(const Element &e)
+{
+    if (e.atomicRadius == 0)
+        return {};
+    return QStringLiteral("rayon atomique %1 nm").arg(formatPicture(e.atomicRadius, u"0.000###"));
+}
+
 constexpr LegendItem kMetalsLegend[] = {
     swatch({10, 10}, {25, 25}, Category::Metal),  swatch({10, 35}, {25, 50}, Category::NonMetal),
     text({35, 10}, u"métaux"),                    text({35, 35}, u"non métaux"),
@@ -132,17 +151,18 @@ constexpr LegendItem kRadiusLegend[] = {
 };
 
 constexpr ColouringModeDescription kModes[] = {
-    {ColouringMode::None, {}, {}, {}, {}, noCategory, CellMark::None, true, false, false, {}},
+    {ColouringMode::None, {}, {}, {}, {}, noCategory, wordsOfCategory<noCategory>, CellMark::None, true, false, false,
+     {}},
     {ColouringMode::State, u"&Etat physique", u":/icons/etat.svg", {}, u"Etat physique", physicalState,
-     CellMark::CategoryColour, true, false, true, kStateLegend},
+     wordsOfCategory<physicalState>, CellMark::CategoryColour, true, false, true, kStateLegend},
     {ColouringMode::Metals, u"&Métaux", u":/icons/metaux.svg", {}, u"métaux / non métaux", metalOrNot,
-     CellMark::CategoryColour, true, false, false, kMetalsLegend},
+     wordsOfCategory<metalOrNot>, CellMark::CategoryColour, true, false, false, kMetalsLegend},
     {ColouringMode::Families, u"&Familles", u":/icons/familles.svg", {}, u"Familles chimiques", family,
-     CellMark::CategoryColour, true, false, false, kFamiliesLegend},
-    {ColouringMode::Radius, u"&Rayon atomique", u":/icons/rayon.svg", {}, u"Rayon atomique", noCategory,
+     wordsOfCategory<family>, CellMark::CategoryColour, true, false, false, kFamiliesLegend},
+    {ColouringMode::Radius, u"&Rayon atomique", u":/icons/rayon.svg", {}, u"Rayon atomique", noCategory, radiusWords,
      CellMark::Sphere, false, false, false, kRadiusLegend},
     {ColouringMode::Radioactive, u"Elém. &radioactifs", u":/icons/radioactifs.svg", {}, u"Eléments radioactifs",
-     radioactiveOrNot, CellMark::Trefoil, true, true, false, kRadioactiveLegend},
+     radioactiveOrNot, wordsOfCategory<radioactiveOrNot>, CellMark::Trefoil, true, true, false, kRadioactiveLegend},
 };
 
 } // namespace
@@ -159,6 +179,21 @@ const ColouringModeDescription &describe(ColouringMode mode)
             return description;
     }
     return kModes[0];
+}
+
+QStringView categoryWords(Category category)
+{
+    return styleOf(category).words;
+}
+
+QList<ColouringMode> toggledModes()
+{
+    QList<ColouringMode> modes;
+    for (const ColouringModeDescription &description : kModes) {
+        if (!description.toggleCaption.isEmpty())
+            modes.append(description.mode);
+    }
+    return modes;
 }
 
 Rgb cellColour(Category category)

@@ -6,7 +6,9 @@
 
 #include "element.h"
 
+#include <QList>
 #include <QPoint>
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <span>
@@ -71,6 +73,9 @@ struct ColouringModeDescription {
     // The line under the printout's main title; empty when there is none.
     QStringView printedTitle;
     Category (*categoryOf)(const Element &element);
+    // What a screen reader says of the element's cell in the mode: the words of its category, or
+    // what else its mark shows; empty where the cell shows nothing of it.
+    QString (*markWords)(const Element &element);
     CellMark cellMark;
     bool showsSymbol;            // in the cells; the sphere of the atomic radius takes its place
     bool legendHasTrefoil;       // the radioactivity sign stands in the legend, beside its text
@@ -81,9 +86,14 @@ struct ColouringModeDescription {
 // Every mode, the one without colouring first, then in the order of their toggles.
 std::span<const ColouringModeDescription> colouringModes();
 const ColouringModeDescription &describe(ColouringMode mode);
+// The modes that have a toggle, in the order of the toggles.
+QList<ColouringMode> toggledModes();
 
 // The mode the classification shows at start-up.
 inline constexpr ColouringMode kInitialColouringMode = ColouringMode::State;
+
+// The category in words ("métal alcalin"); empty for the cells without a category.
+QStringView categoryWords(Category category);
 
 // Colour of the cells of a category; categories that colour no cell give white.
 Rgb cellColour(Category category);

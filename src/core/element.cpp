@@ -23,7 +23,7 @@ std::int16_t toMassNumber(double value)
 QList<IsotopePair> isotopePairs(QStringView composition)
 {
     QList<IsotopePair> pairs;
-    if (composition == u"aucun")
+    if (composition == kNoNaturalIsotope)
         return pairs;
 
     const QChar star(u'*');
@@ -64,5 +64,30 @@ QList<Shell> shells(QStringView letters, QStringView structure)
 bool isRadioactive(int z)
 {
     return z == 43 || z == 61 || z > 83;
+}
+
+int formulaAtomCount(int z)
+{
+    switch (z) {
+    case 1:
+    case 7:
+    case 8:
+    case 9:
+    case 17:
+    case 35:
+    case 53:
+        return 2;
+    case 15:
+        return 4;
+    case 16:
+        return 8;
+    default:
+        return 1;
+    }
+}
+
+bool sublimes(int z)
+{
+    return z == 6 || z == 33;
 }
 

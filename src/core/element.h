@@ -20,6 +20,9 @@ struct Shell {
     int count;
 };
 
+// The natural isotope composition of an element that has no natural isotope.
+inline constexpr QStringView kNoNaturalIsotope = u"aucun";
+
 // The pairs of a natural isotope composition ("1*99.99*2*0.01*" → (1, 99.99), (2, 0.01)), in
 // the order of the text. Abundances are read with a full stop whatever the locale. "aucun" gives
 // no pair, and so does an unfinished pair at the end of a malformed text.
@@ -31,6 +34,14 @@ QList<Shell> shells(QStringView letters, QStringView structure);
 
 // Technetium, promethium and every element after bismuth.
 bool isRadioactive(int z);
+
+// Atoms in one molecule of the element's simple substance as its formula is written: 2 for H2,
+// N2, O2, F2, Cl2, Br2 and I2, 4 for P4, 8 for S8; 1 for the others, written as the symbol alone.
+int formulaAtomCount(int z);
+
+// Carbon and arsenic pass from solid to gas at normal pressure: the temperature of their change
+// of state is a sublimation, not a melting.
+bool sublimes(int z);
 
 // A record of the catalogue. Numbers are single precision, as the data is written; 0 stands for
 // a value that is not known (temperatures, radius) or, for the year, for antiquity.
@@ -53,6 +64,8 @@ struct Element {
     // A metal is an element whose description begins with "M" (case-sensitive).
     bool isMetal() const { return !description.isEmpty() && description.front() == u'M'; }
     bool isRadioactive() const { return ::isRadioactive(z); }
+    int formulaAtomCount() const { return ::formulaAtomCount(z); }
+    bool sublimes() const { return ::sublimes(z); }
     QList<IsotopePair> isotopePairs() const { return ::isotopePairs(isotopes); }
     QList<Shell> shells() const { return ::shells(shellLetters, structure); }
 };

@@ -42,6 +42,7 @@
 std::array<Element, catalogue::kLastZ> elementRecords()
 {
     const QString kMetalOnly = QStringLiteral("Métal. ");
+    // clang-format off
     return {{
         {.z = 1, .symbol = QStringLiteral("H"), .name = QStringLiteral("hydrogène"),
          .molarMass = 1, .meltingPoint = -259.2f, .boilingPoint = -252.7f, .state = QStringLiteral("gaz"),
@@ -670,4 +671,5 @@ std::array<Element, catalogue::kLastZ> elementRecords()
          .description = QStringLiteral("Métal artificiel nommé en l'honneur d'Ernest Lawrence, inventeur du cyclotron. Il termine la "
                                         "série des actinides. Radioactif, sa période de demi-vie est de 11 heures. ")},
     }};
+    // clang-format on
 }

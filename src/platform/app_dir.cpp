@@ -1,11 +1,12 @@
 #include "app_dir.h"
 
+#include "platform_log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,8 +111,8 @@ bool writeHandshake(const QString &path, QByteArrayView text)
     static bool told = false;
     if (!told) {
         told = true;
-        std::fprintf(stderr, "tableau-periodique: cannot write the hand-shake file %s: %s\n",
-                     qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(problem));
+        qCWarning(platformLog, "cannot write the hand-shake file %s: %s",
+                  qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(problem));
     }
     return false;
 }

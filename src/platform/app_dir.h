@@ -19,6 +19,6 @@ inline constexpr char kHandshakeFileName[] = "TEMPQZ.TMP";
 QString handshakeWriteError(const QString &path, QByteArrayView text);
 
 // The same, for the program: returns false when the record could not be written, and then says
-// why in one line on standard error, the first time only, since every later write is likely to
-// fail the same way.
+// why in one warning line on standard error, the first time only, since every later write is
+// likely to fail the same way.
 bool writeHandshake(const QString &path, QByteArrayView text);

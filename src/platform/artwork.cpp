@@ -72,9 +72,9 @@ QByteArray renderedArtworkBytes(const QImage &image)
 {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QByteArray bytes;
-    bytes.reserve(rgba.width() * rgba.height() * 4);
+    bytes.reserve(qsizetype(rgba.width()) * rgba.height() * 4);
     for (int y = 0; y < rgba.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4);
+        bytes.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), qsizetype(rgba.width()) * 4);
     return bytes;
 }
 
@@ -83,7 +83,7 @@ QImage renderedArtworkImage(const QByteArray &bytes, QSize pixelSize)
     if (pixelSize.isEmpty() || bytes.size() != qsizetype(pixelSize.width()) * pixelSize.height() * 4)
         return QImage();
     const QImage rgba(reinterpret_cast<const uchar *>(bytes.constData()), pixelSize.width(), pixelSize.height(),
-                      pixelSize.width() * 4, QImage::Format_RGBA8888_Premultiplied);
+                      qsizetype(pixelSize.width()) * 4, QImage::Format_RGBA8888_Premultiplied);
     // A conversion copies the pixels out of `bytes`.
     return rgba.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

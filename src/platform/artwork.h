@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+// The radioactivity sign, black on white, which marks the radioactive elements in their cells,
+// in the legend and on their card.
+inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
+
 // `resourcePath` (":/…") rendered at `size` logical pixels, `devicePixelRatio` device pixels per
 // logical pixel, with that ratio set on the image. Each path, size and ratio is rendered once
 // and then served from memory; where the build has rendered it already (see

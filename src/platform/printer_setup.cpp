@@ -1,5 +1,10 @@
 #include "printer_setup.h"
 
+#include "surface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTabWidget>
@@ -16,6 +21,22 @@ void removeCopiesTab(QPrintDialog &dialog)
     QWidget *copies = dialog.findChild<QWidget *>(QStringLiteral("copiesTab"));
     if (tabs && copies)
         tabs->removeTab(tabs->indexOf(copies));
+}
+
+// A PDF document ends with this marker, within its last bytes; a file cut short does not.
+bool holdsWholeDocument(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    constexpr qint64 kTail = 32;
+    return file.seek(std::max<qint64>(0, file.size() - kTail)) && file.read(kTail).contains("%%EOF");
+}
+
+void sayPrintFailure(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Impression"), text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 } // namespace
@@ -38,4 +59,36 @@ bool showPrinterSetup(QPrinter &printer, QWidget *parent)
 int pageCopiesToDraw(const QPrinter &printer)
 {
     return printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+}
+
+bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(Surface &page, int copies)> &draw)
+{
+    const QString file = printer.outputFileName();
+    const QString where = file.isEmpty() ? printer.printerName() : QDir::toNativeSeparators(file);
+    {
+        Surface page(&printer);
+        if (!page.isPrinting()) {
+            // Nothing was opened, so nothing is removed: a file of that name is not ours.
+            sayPrintFailure(parent, file.isEmpty()
+                                ? QStringLiteral("L'impression n'a pas pu commencer : l'imprimante « %1 » "
+                                                 "n'est pas disponible.").arg(where)
+                                : QStringLiteral("L'impression n'a pas pu commencer : le fichier « %1 » "
+                                                 "ne peut pas être créé.").arg(where));
+            return false;
+        }
+        draw(page, pageCopiesToDraw(printer));
+        page.endDocument();
+    }
+    const bool printerFailed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+    const bool fileCut = !file.isEmpty() && !holdsWholeDocument(file);
+    if (!printerFailed && !fileCut)
+        return true;
+    if (!file.isEmpty())
+        QFile::remove(file);
+    sayPrintFailure(parent, fileCut ? QStringLiteral("L'impression n'a pas pu se terminer : le fichier « %1 » n'a pas "
+                                                     "pu être écrit en entier (le disque est peut-être plein). "
+                                                     "Il a été supprimé.").arg(where)
+                                    : QStringLiteral("L'impression n'a pas pu se terminer : l'imprimante « %1 » "
+                                                     "a signalé une erreur.").arg(where));
+    return false;
 }

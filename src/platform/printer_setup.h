@@ -2,8 +2,11 @@
 // The printer set-up dialog shared by the printouts: the user picks the printer (a system printer
 // or a PDF file) and its page settings; there is no page range and no number of copies to choose.
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
+class Surface;
 
 // Shows the dialog for `printer`. Returns false when the user cancels it or it cannot be shown.
 bool showPrinterSetup(QPrinter &printer, QWidget *parent);
@@ -12,3 +15,10 @@ bool showPrinterSetup(QPrinter &printer, QWidget *parent);
 // the print system makes the copies itself, once per copy where it cannot (a PDF file), so that
 // a request for copies is never dropped.
 int pageCopiesToDraw(const QPrinter &printer);
+
+// Prints one document on `printer`: `draw` draws it on the page surface, each page `copies` times
+// (pageCopiesToDraw), and ends it. Then checks that the document was made: it could be begun, the
+// printer reports no error, an output file holds the whole document (a full disk cuts it short).
+// Otherwise says why in a message over `parent` and removes what was written of the output file.
+// Returns true when the document was printed.
+bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(Surface &page, int copies)> &draw);

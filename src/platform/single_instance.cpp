@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "platform_log.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -32,46 +33,60 @@ const QByteArray kAnswer = QByteArrayLiteral("shown\n");
 constexpr qint64 kLongestRequest = 64;
 constexpr unsigned long kRetryPauseMs = 50;
 
-// The user's runtime directory when the session has one, else the temporary directory. (Asking
-// QStandardPaths without XDG_RUNTIME_DIR would print a warning at every start.)
-QString runtimeDirectory()
+constexpr auto kIdleLimit = std::chrono::seconds(3);
+
+// True when `path` is a folder of this user's that nobody else may enter. The runtime folder named
+// by the session may be reached through a link; a folder of ours in the temporary folder may not.
+bool isPrivateFolder(const QByteArray &path, bool followLink)
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
-    return QDir::tempPath();
+    struct stat status {};
+    const int result = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
+    return result == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
 }
 
-// "tableau-periodique-<user>-<hash of the directory>": the same directory, however it is
-// written, gives the same name; another user's copies never meet ours.
+// The folder `name` in `parent`, created closed to others when missing; empty when what is there
+// is not a private folder of this user's (someone else made it, or opened it to others).
+QString privateSubfolder(const QString &parent, const QString &name)
+{
+    const QString path = QDir(parent).filePath(name);
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        qCWarning(platformLog, "cannot create the folder %s (%s); starting without checking for another copy",
+                  native.constData(), std::strerror(errno));
+        return {};
+    }
+    if (!isPrivateFolder(native, false)) {
+        qCWarning(platformLog,
+                  "%s is not a folder of this user's closed to others; starting without checking for another copy",
+                  native.constData());
+        return {};
+    }
+    return path;
+}
+
+// Where the lock file and the socket go: a folder of the program's in the user's runtime folder
+// when the session has a sound one (this user's, closed to others), else the folder
+// "tableau-periodique-<user id>" in the temporary folder. Only this user can put anything there,
+// so nobody else's file can stop a start or answer it. Empty when neither is private.
+QString privateFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime, true))
+        return privateSubfolder(QFile::decodeName(runtime), QStringLiteral("tableau-periodique"));
+    return privateSubfolder(QDir::tempPath(), QStringLiteral("tableau-periodique-%1").arg(::getuid()));
+}
+
+// "<hash of the directory>": the same directory, however it is written, gives the same name.
 QString instanceName(const QString &directory)
 {
     const QFileInfo info(directory);
     const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("tableau-periodique-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
-}
-
-// The lock file or the socket of the copies of `directory`.
-QString instanceFilePath(const QString &directory, const char *suffix)
-{
-    return QDir(runtimeDirectory()).filePath(instanceName(directory) + QLatin1String(suffix));
-}
-
-void say(const QString &line)
-{
-    std::fprintf(stderr, "tableau-periodique: %s\n", qUtf8Printable(line));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 // The copies speak through a Unix-domain socket directly rather than through Qt Network, whose
 // loading alone (with Kerberos and the proxy library behind it) would cost every start.
-
-QString lastSystemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
 
 // The socket's address; nothing when the path is too long for one.
 std::optional<sockaddr_un> socketAddress(const QString &path)
@@ -90,7 +105,15 @@ int newSocket()
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
-// A socket connected to the copy listening at `path`; -1 when none listens there (yet).
+// True when the process at the other end of `socket` runs as this user.
+bool peerIsThisUser(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+// A socket connected to the copy listening at `path`; -1 when none of this user's listens there (yet).
 int connectTo(const QString &path)
 {
     const std::optional<sockaddr_un> address = socketAddress(path);
@@ -99,7 +122,8 @@ int connectTo(const QString &path)
     const int socket = newSocket();
     if (socket < 0)
         return -1;
-    if (::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+        || !peerIsThisUser(socket)) {
         ::close(socket);
         return -1;
     }
@@ -108,18 +132,25 @@ int connectTo(const QString &path)
 
 // One end of a connection between two copies, which it closes when it goes. It reads what
 // arrives up to the end of the first line and hands that line on; a connection that closes
-// first, or whose line is too long, hands on nothing.
+// first, whose line is too long, or that says nothing within `idleLimit` (when given), hands on
+// nothing.
 class LineConnection : public QObject {
 public:
     using LineHandler = std::function<void(LineConnection &connection, const std::optional<QByteArray> &line)>;
 
-    LineConnection(int socket, LineHandler handler, QObject *parent = nullptr)
+    LineConnection(int socket, LineHandler handler, std::chrono::milliseconds idleLimit = {},
+                   QObject *parent = nullptr)
         : QObject(parent)
         , socket_(socket)
         , notifier_(socket, QSocketNotifier::Read)
         , handler_(std::move(handler))
     {
         connect(&notifier_, &QSocketNotifier::activated, this, &LineConnection::readAvailable);
+        if (idleLimit.count() > 0) {
+            idle_.setSingleShot(true);
+            connect(&idle_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+            idle_.start(idleLimit);
+        }
     }
     ~LineConnection() override
     {
@@ -152,11 +183,13 @@ private:
     void finish(const std::optional<QByteArray> &line)
     {
         notifier_.setEnabled(false);
+        idle_.stop();
         handler_(*this, line);
     }
 
     int socket_;
     QSocketNotifier notifier_;
+    QTimer idle_;
     QByteArray received_;
     LineHandler handler_;
 };
@@ -166,13 +199,17 @@ private:
 SingleInstance::SingleInstance(const QString &directory, std::chrono::milliseconds answerTime, QObject *parent)
     : QObject(parent)
     , directory_(directory)
-    , lockPath_(instanceFilePath(directory, ".lock"))
-    , socketPath_(instanceFilePath(directory, ".socket"))
     , answerTime_(answerTime)
-    , lock_(lockPath_)
 {
+    const QString folder = privateFolder();
+    if (folder.isEmpty())
+        return;
+    const QString name = instanceName(directory);
+    lockPath_ = QDir(folder).filePath(name + QLatin1String(".lock"));
+    socketPath_ = QDir(folder).filePath(name + QLatin1String(".socket"));
+    lock_ = std::make_unique<QLockFile>(lockPath_);
     // The lock is held for the whole run: only a dead holder makes it stale, never its age.
-    lock_.setStaleLockTime(0);
+    lock_->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -183,15 +220,18 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::claim()
 {
+    // Without a private folder this copy runs alone: better two tables than none.
+    if (!lock_)
+        return true;
     const QDeadlineTimer deadline(answerTime_);
     for (;;) {
-        if (lock_.tryLock(0)) {
+        if (lock_->tryLock(0)) {
             listen();
             return true;
         }
-        if (lock_.error() != QLockFile::LockFailedError) {
-            say(QStringLiteral("cannot create the lock file %1; starting without checking for another copy")
-                    .arg(lockPath_));
+        if (lock_->error() != QLockFile::LockFailedError) {
+            qCWarning(platformLog, "cannot create the lock file %s; starting without checking for another copy",
+                      qUtf8Printable(lockPath_));
             return true;
         }
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
@@ -199,8 +239,8 @@ bool SingleInstance::claim()
             return false;
         // The holder is still starting and not listening yet, or it has just ended: try again.
         if (deadline.hasExpired()) {
-            say(QStringLiteral("a copy already running from %1 does not answer; this one ends")
-                    .arg(QDir::toNativeSeparators(directory_)));
+            qCWarning(platformLog, "a copy already running from %s does not answer; this one ends",
+                      qUtf8Printable(QDir::toNativeSeparators(directory_)));
             return false;
         }
         QThread::msleep(kRetryPauseMs);
@@ -211,20 +251,20 @@ void SingleInstance::listen()
 {
     const std::optional<sockaddr_un> address = socketAddress(socketPath_);
     if (!address) {
-        say(QStringLiteral("cannot listen on %1 (path too long); a later start will not find this copy")
-                .arg(socketPath_));
+        qCWarning(platformLog, "cannot listen on %s (path too long); a later start will not find this copy",
+                  qUtf8Printable(socketPath_));
         return;
     }
     // Left behind by a copy that crashed; nobody else listens there while we hold the lock.
     ::unlink(address->sun_path);
     listeningSocket_ = newSocket();
-    // Only this user may ask this copy anything.
+    // Bound inside the private folder, the socket is never within anybody else's reach.
     const bool listening = listeningSocket_ >= 0
         && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::chmod(address->sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(listeningSocket_, SOMAXCONN) == 0;
+        && ::listen(listeningSocket_, SOMAXCONN) == 0;
     if (!listening) {
-        say(QStringLiteral("cannot listen on %1 (%2); a later start will not find this copy")
-                .arg(socketPath_, lastSystemError()));
+        qCWarning(platformLog, "cannot listen on %s (%s); a later start will not find this copy",
+                  qUtf8Printable(socketPath_), std::strerror(errno));
         stopListening();
         return;
     }
@@ -249,6 +289,10 @@ void SingleInstance::acceptRequests()
         const int socket = ::accept4(listeningSocket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0)
             return;
+        if (!peerIsThisUser(socket)) {
+            ::close(socket);
+            continue;
+        }
         new LineConnection(
             socket,
             [this](LineConnection &connection, const std::optional<QByteArray> &line) {
@@ -257,7 +301,7 @@ void SingleInstance::acceptRequests()
                     connection.send(kAnswer);
                 connection.deleteLater();
             },
-            this);
+            kIdleLimit, this);
     }
 }
 

@@ -4,8 +4,8 @@
 // not write the hand-shake file nor show a second table, but bring the first one to the front.
 //
 // The first copy holds a lock file named after the directory and listens on a local socket of
-// the same name, both in the user's runtime directory (the application directory may be
-// read-only). A later copy that finds the lock taken asks the holder, through the socket, to
+// the same name, both in a folder that only this user can enter (the application directory may be
+// read-only, and the temporary folder is everybody's). A later copy that finds the lock taken asks the holder, through the socket, to
 // come to the front, waits for its answer and ends. A lock left behind by a copy that crashed
 // is recognised by its process id and taken over; a holder that is ending does not answer, and
 // the later copy takes over once it has gone.
@@ -15,6 +15,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
 class QWidget;
@@ -27,7 +28,7 @@ public:
     ~SingleInstance() override;
 
     // Makes this copy the one that runs for the directory. True when it is (or when the lock
-    // cannot be made at all: better two copies than none); later starts are then answered by the
+    // cannot be made at all, nor a private folder found for it: better two copies than none); later starts are then answered by the
     // handler below. False when another copy runs there: it has been asked to come to the front,
     // or did not answer in time; this copy should end without doing anything.
     bool claim();
@@ -41,6 +42,7 @@ public:
     // over it, as long as it has not been hidden for good.
     void raiseOnRequest(QWidget &window);
 
+    // Empty when there is no private folder for them.
     QString lockFilePath() const { return lockPath_; }
     QString socketPath() const { return socketPath_; }
 
@@ -55,7 +57,7 @@ private:
     QString lockPath_;
     QString socketPath_;
     std::chrono::milliseconds answerTime_;
-    QLockFile lock_;
+    std::unique_ptr<QLockFile> lock_;
     int listeningSocket_ = -1;
     QSocketNotifier *requests_ = nullptr;
     std::function<bool()> bringToFront_;

@@ -636,6 +636,11 @@ void Surface::drawPicture(const QImage &picture, double x, double y)
     painter->drawImage(QRectF(QPointF(x * k, y * k), size), picture);
 }
 
+bool Surface::isPrinting() const
+{
+    return d_->onPrinter() && d_->painter.isActive();
+}
+
 void Surface::newPage()
 {
     if (d_->pages && d_->painter.isActive())

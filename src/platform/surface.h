@@ -128,6 +128,9 @@ public:
     // reach into the copy.
     const QImage &image() const;
 
+    // False on a printer whose document could not be begun (no printer, a file that cannot be
+    // created): nothing drawn on it goes anywhere.
+    bool isPrinting() const;
     // Ends the printer's page and starts the next one; nothing on an image.
     void newPage();
     // Ends the printer's document (the page goes to the printer); nothing on an image.

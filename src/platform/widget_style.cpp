@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -12,17 +13,17 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight)
+void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight, int width)
 {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), topLeft);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), topLeft);
+    painter.fillRect(QRect(box.left(), box.bottom() + 1 - width, box.width(), width), bottomRight);
+    painter.fillRect(QRect(box.right() + 1 - width, box.top(), width, box.height()), bottomRight);
 }
 
-void drawFlatBorder(QPainter &painter, const QRect &box)
+void drawFlatBorder(QPainter &painter, const QRect &box, int width)
 {
-    drawEdges(painter, box, Qt::black, Qt::black);
+    drawEdges(painter, box, Qt::black, Qt::black, width);
 }
 
 void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken)
@@ -48,17 +49,9 @@ void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset, qreal w
     painter.drawRect(box.adjusted(3, 3, -4, -4).translated(offset));
 }
 
-void drawRing(QPainter &painter, const QRect &box, const QColor &colour, int width)
-{
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
-    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
-    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
-    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
-}
-
 int focusRingWidth(const QWidget *widget)
 {
-    return zoom::factor(widget) > 1 ? 2 : 1;
+    return zoom::factor(widget) > 1 ? std::max(2, zoom::lineWidth(widget)) : 1;
 }
 
 qreal focusRingDesignWidth(const QWidget *widget)

@@ -11,13 +11,13 @@ class QWidget;
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
-// One-pixel edges along `box`: `topLeft` along its top and left sides, `bottomRight` along the
-// other two. Filled as four strips, crisp at any device-pixel ratio, where an outline rectangle
-// would reach one pixel too far.
-void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight);
+// Edges `width` pixels wide inside `box`: `topLeft` along its top and left sides, `bottomRight`
+// along the other two. Filled as four strips, crisp at any device-pixel ratio, where an outline
+// rectangle would reach one pixel too far.
+void drawEdges(QPainter &painter, const QRect &box, const QColor &topLeft, const QColor &bottomRight, int width = 1);
 
-// A one-pixel flat black border along the edges of `box`.
-void drawFlatBorder(QPainter &painter, const QRect &box);
+// A flat black border along the edges of `box`, one pixel wide unless `width` says otherwise.
+void drawFlatBorder(QPainter &painter, const QRect &box, int width = 1);
 
 // The classic two-pixel bevel of a button along the edges of `box`: raised, or sunken while the
 // button is held down (or a toggle is at 1).
@@ -26,9 +26,6 @@ void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken);
 // The dotted rectangle of a button that has the keyboard focus, inside its bevel; `offset` moves
 // it with the contents of a sunken button. `width` is its lines' width in the painter's pixels.
 void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset, qreal width = 1);
-
-// A ring of `width` pixels inside the edges of `box`.
-void drawRing(QPainter &painter, const QRect &box, const QColor &colour, int width);
 
 // How wide a focus ring is in `widget`'s own pixels: one, and two in the presentation mode, where
 // a one-pixel line is lost from the back of a classroom.

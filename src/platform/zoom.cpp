@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace zoom {
 
@@ -150,6 +151,11 @@ QPoint origin(const QWidget *window)
 qreal drawingRatio(const QWidget *widget)
 {
     return factor(widget) * widget->devicePixelRatioF();
+}
+
+int lineWidth(const QWidget *widget)
+{
+    return std::max(1, int(std::floor(factor(widget))));
 }
 
 QTransform designToWidget(const QWidget *widget)

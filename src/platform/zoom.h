@@ -44,6 +44,11 @@ QPoint origin(const QWidget *window);
 // Device pixels per design pixel in what `widget` paints: its zoom times its screen's ratio.
 qreal drawingRatio(const QWidget *widget);
 
+// How many of `widget`'s own pixels a line one design pixel wide along its edge takes: the whole
+// part of the factor. Widgets laid out side by side share their edge pixels; at a factor such as
+// 1.8, rounding each line's two edges would make a border one pixel wide here and two there.
+int lineWidth(const QWidget *widget);
+
 // Maps design pixels onto `widget`'s own pixels: a painter given it paints in design pixels,
 // and its inverse brings a pointer position back to them.
 QTransform designToWidget(const QWidget *widget);

@@ -109,6 +109,7 @@ SearchWindow::SearchWindow(MainWindowLink &link, QWidget *parent)
     setFont(makeFont(FontSpec{}));
 
     names_->setObjectName(QStringLiteral("names"));
+    names_->setAccessibleName(QStringLiteral("Noms des éléments"));
     names_->setGeometry(fromTwips(240, 240, 2415, 6780));
     names_->setFont(makeFont(FontSpec{QStringLiteral("MS Sans Serif"), 9.75}));
     names_->setSelectionMode(QAbstractItemView::SingleSelection);

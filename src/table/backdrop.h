@@ -2,13 +2,16 @@
 // The main window's own drawing: a gradient from white at the top to a light khaki, and the key
 // that explains what each label of the sample cell shows.
 
+#include "table_layout.h"
+
 #include <QImage>
 
 class QPainter;
 class Surface;
 
-// The area the drawing covers: 801 × 601 pixels from the top left corner of the window.
-inline constexpr int kBackdropWidth = 801;
+// The area the drawing covers: 801 × 601 pixels from the top left corner of the window, the
+// client area's width.
+inline constexpr int kBackdropWidth = TableLayout::kClientArea.width();
 inline constexpr int kBackdropHeight = 601;
 
 // The gradient: one line per pixel row from y = 0 to 600.

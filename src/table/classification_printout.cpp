@@ -43,20 +43,17 @@ void printFrame(Surface &printer, double x1f, double y1f, double x2f, double y2f
 }
 
 // The cells in the colouring mode, each drawn on its area of the page as the window draws it on
-// its cell surface, in the same order: the text colour one cell leaves is the next one's.
+// its cell surface.
 void printCells(Surface &printer, const ClassificationPage &page, double mx, double my, double rx, double ry)
 {
     const ColouringModeDescription &mode = describe(page.mode);
-    QColor textColour = page.cellTextColour;
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const QRect &f = page.cellFrames[z];
         {
             Surface cell(printer, mx + rx * f.left(), my + ry * f.top(), TableLayout::kCellPicture);
-            cell.foreColor = textColour;
             const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, cell.devicePixelRatio());
             drawCellMark(cell, catalogue::element(z), mode, trefoil);
             drawCellTexts(cell, catalogue::element(z), mode);
-            textColour = cell.foreColor;
         }
         printFrame(printer, mx + rx * f.left(), my + ry * f.top(), mx + rx * (f.left() + f.width() - 1),
                    my + ry * (f.top() + f.height() - 1));

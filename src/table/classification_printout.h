@@ -3,9 +3,9 @@
 // the legend, laid out as on screen and centred on the page. The cells and the legend are drawn
 // again on the page, as the window draws them, at the printer's resolution.
 
+#include "catalogue.h"
 #include "colouring_modes.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,8 +15,7 @@ class Surface;
 
 // What the printout reads from the main window at the moment of printing.
 struct ClassificationPage {
-    std::array<QRect, 104> cellFrames;    // the cell frames in main-window pixels, index Z 1..103
-    QColor cellTextColour;                // the text colour the drawing of the cells starts from
+    std::array<QRect, catalogue::kLastZ + 1> cellFrames;    // the cell frames in main-window pixels, index Z 1..103
     bool legendVisible = false;
     QPoint legendPosition;                // the legend box's left and top
     ColouringMode mode = ColouringMode::None;

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "surface.h"
+#include "table_layout.h"
 
 #include <array>
 
@@ -25,11 +26,10 @@ constexpr std::array<RadiusDisc, 6> kRadiusDiscs{{
 constexpr float kSphereX = 19;
 constexpr float kSphereY = 20;
 
-// The frame of `cell` is 41 pixels wide; its drawing area 39 × 47. A box over the whole frame
-// covers the drawing area and is clipped.
-constexpr double kFrameWidth = 41;
-constexpr double kFrameHeight = 49;
-constexpr double kDrawingWidth = 39;
+// A box over the whole frame of `cell` covers its drawing area and is clipped.
+constexpr double kFrameWidth = TableLayout::kCellFrame.width();
+constexpr double kFrameHeight = TableLayout::kCellFrame.height();
+constexpr double kDrawingWidth = TableLayout::kCellPicture.width();
 
 void fillCell(Surface &cell, Rgb colour)
 {
@@ -46,8 +46,7 @@ void drawSphere(Surface &cell, float r)
         cell.circle(kSphereX - disc.shift * r, kSphereY - disc.shift * r, disc.radius * r, outline);
     }
     cell.fillStyle = Surface::FillStyle::Transparent;
-    // The last outline is drawn in the surface's text colour, the colour of the names.
-    cell.circle(kSphereX, kSphereY, kRadiusDiscs[0].radius * r, cell.foreColor);
+    cell.circle(kSphereX, kSphereY, kRadiusDiscs[0].radius * r, QColor(kSphereOutline));
 }
 
 void printAt(Surface &surface, double x, double y, const QString &text)
@@ -98,16 +97,14 @@ SphereCache::~SphereCache() = default;
 
 void SphereCache::draw(Surface &cell, float radius)
 {
-    const QColor outline = cell.foreColor;
-    auto found = spheres_.find({radius, outline.rgba()});
+    auto found = spheres_.find(radius);
     if (found == spheres_.end()) {
         if (canvas_)
             canvas_->clear();
         else
             canvas_ = std::make_unique<Surface>(cellSize_, Qt::transparent, devicePixelRatio_);
-        canvas_->foreColor = outline;
         drawSphere(*canvas_, radius);
-        found = spheres_.emplace(std::pair(radius, outline.rgba()), canvas_->image()).first;
+        found = spheres_.emplace(radius, canvas_->image()).first;
     }
     // The discs are drawn without antialiasing: each pixel of the picture is either covered by
     // them and opaque, or transparent, so the copy changes exactly the pixels the discs would.

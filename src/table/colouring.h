@@ -10,7 +10,6 @@
 #include <QSize>
 #include <map>
 #include <memory>
-#include <utility>
 
 class Surface;
 
@@ -22,15 +21,18 @@ inline constexpr QRgb kName = qRgb(128, 0, 0);
 inline constexpr QRgb kMass = qRgb(255, 0, 0);
 } // namespace CellTextColour
 
-// The picture that marks radioactive elements, 17 × 17, black on white.
-inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
+// The sphere of the atomic-radius mode is outlined, over its outer disc's black edge, in the
+// colour of the names.
+inline constexpr QRgb kSphereOutline = CellTextColour::kName;
+
+// The size of the radioactivity sign (kTrefoilResource) in a cell and in the legend.
 inline constexpr QSize kTrefoilSize{17, 17};
 // Where the picture stands in the legend of the radioactive elements, beside its text: the top
 // left corner in the legend's drawing.
 inline constexpr QPoint kLegendTrefoilPosition{8, 24};
 
-// The lit spheres of the atomic-radius mode, each drawn once for its radius and outline colour and
-// then copied onto the cells: many elements share a radius, and copying a sphere costs a fraction
+// The lit spheres of the atomic-radius mode, each drawn once for its radius and then copied onto
+// the cells: many elements share a radius, and copying a sphere costs a fraction
 // of drawing its seven discs. The pictures have the size and device-pixel ratio of the cell
 // surfaces they are copied onto, so that each copied pixel is the one the discs would have drawn.
 class SphereCache {
@@ -38,15 +40,14 @@ public:
     SphereCache(QSize cellSize, qreal devicePixelRatio);
     ~SphereCache();
 
-    // Puts the sphere of `radius` nanometres, outlined in the cell's text colour, on `cell`, an
-    // image surface of the cache's size and ratio, as drawing its discs there would.
+    // Puts the sphere of `radius` nanometres on `cell`, an image surface of the cache's size and ratio, as drawing its discs there would.
     void draw(Surface &cell, float radius);
 
 private:
     QSize cellSize_;
     qreal devicePixelRatio_;
     std::unique_ptr<Surface> canvas_; // transparent, where each sphere is drawn the first time
-    std::map<std::pair<float, QRgb>, QImage> spheres_;
+    std::map<float, QImage> spheres_;
 };
 
 // Draws the mark of `element` for `mode` on the cleared cell surface (drawing area 39 × 47): the
@@ -56,7 +57,7 @@ void drawCellMark(Surface &cell, const Element &element, const ColouringModeDesc
                   SphereCache *spheres = nullptr);
 
 // Prints the atomic number, the symbol (where the mode shows it) and the name of `element` over
-// the mark. Leaves the text colour at the name's colour.
+// the mark.
 void drawCellTexts(Surface &cell, const Element &element, const ColouringModeDescription &mode);
 
 // Draws the legend of `mode` on the cleared legend surface (drawing area 119 × 63). The

@@ -28,13 +28,16 @@ void FramedPicture::setPicture(const QImage &picture)
 
 void FramedPicture::paintEvent(QPaintEvent *)
 {
+    // In the widget's own pixels: its edges are those the layout gave it, so that neighbouring
+    // frames share their border. The picture fills what is inside the border; when zoomed, that
+    // is a pixel wider or higher in some places than in others, as the edges fall.
     QPainter painter(this);
-    painter.setTransform(zoom::designToWidget(this));
-    const QRect box = zoom::designRect(this);
-    painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+    const int border = zoom::lineWidth(this);
+    const QRect inside = rect().adjusted(border, border, -border, -border);
+    painter.fillRect(inside, Qt::white);
     if (!picture_.isNull())
-        painter.drawImage(QPoint(1, 1), picture_);
-    drawFlatBorder(painter, box);
+        painter.drawImage(inside, picture_);
+    drawFlatBorder(painter, rect(), border);
 }
 
 ElementCell::ElementCell(int z, QWidget *parent)
@@ -62,7 +65,7 @@ void ElementCell::paintEvent(QPaintEvent *event)
         return;
     // Over the frame only: the picture inside, and everything around, keep their pixels.
     QPainter painter(this);
-    drawRing(painter, rect(), kFocusRing, focusRingWidth(this));
+    drawEdges(painter, rect(), kFocusRing, kFocusRing, focusRingWidth(this));
 }
 
 void ElementCell::mouseMoveEvent(QMouseEvent *)

@@ -1,6 +1,6 @@
 #pragma once
 // Picture areas of the main window: a white area inside a one-pixel flat black border, showing a
-// picture at its top left corner inside the border. The element cells add the pointer and the
+// picture that fills it inside the border. The element cells add the pointer and the
 // click of their element.
 
 #include <QImage>
@@ -12,8 +12,8 @@ class FramedPicture : public QWidget {
 public:
     explicit FramedPicture(QWidget *parent = nullptr);
 
-    // The picture, drawn at its logical size whatever its device-pixel ratio (in design pixels
-    // when the window is zoomed).
+    // The picture, as large as the inside of the border, drawn at its logical size whatever its
+    // device-pixel ratio (in design pixels when the window is zoomed).
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
 

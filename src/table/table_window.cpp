@@ -42,9 +42,6 @@ namespace {
 const QString kCaption = QStringLiteral("Classification périodique des éléments");
 const QString kHelpFileName = QStringLiteral("Vexa.hlp");
 
-// The toggles stand side by side after the search button, one for each colouring mode.
-constexpr QRect kFirstToggle{64, 0, 89, 41};
-constexpr int kTogglePitch = 88;
 
 struct ButtonDesign {
     const char *objectName;
@@ -115,25 +112,26 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::buildButtons()
 {
-    searchButton_ = makeButton({"searchButton", "&Liste", "liste", {0, 0, 65, 41}, "recherche à partir du nom"}, this);
+    searchButton_ = makeButton({"searchButton", "&Liste", "liste", TableLayout::kSearchButton, "recherche à partir du nom"},
+                               this);
     connect(searchButton_, &QAbstractButton::clicked, this, &TableWindow::openSearch);
 
-    QRect geometry = kFirstToggle;
-    for (const ColouringModeDescription &mode : colouringModes()) {
-        if (mode.toggleCaption.isEmpty())
-            continue;
-        auto *button = makeButton(mode.toggleCaption.toString(), mode.togglePicture.toString(), geometry,
-                                  mode.toggleToolTip.toString(), this);
+    const QList<ColouringMode> toggled = toggledModes();
+    for (const ColouringMode mode : toggled) {
+        const ColouringModeDescription &description = describe(mode);
+        auto *button = makeButton(description.toggleCaption.toString(), description.togglePicture.toString(),
+                                  toggleGeometry(int(toggles_.size()), int(toggled.size())),
+                                  description.toggleToolTip.toString(), this);
         button->setCheckable(true);
-        button->setChecked(mode.mode == mode_);
-        toggles_.push_back({mode.mode, button});
-        geometry.translate(kTogglePitch, 0);
+        button->setChecked(mode == mode_);
+        toggles_.push_back({mode, button});
     }
     // Raised by the user's click and by a change of value from code alike.
     for (const Toggle &toggle : toggles_)
         connect(toggle.button, &QAbstractButton::toggled, this, [this, toggle] { toggleChanged(toggle); });
 
-    graphsButton_ = makeButton({"graphsButton", "&Graphes", "graphes", {504, 0, 81, 41}, "représentations graphiques"}, this);
+    graphsButton_ = makeButton({"graphsButton", "&Graphes", "graphes", TableLayout::kGraphsButton, "représentations graphiques"},
+                               this);
     printButton_ = makeButton({"printButton", "&Imprimer", "imprimer", {584, 0, 81, 41}, "Imprimer la classification"}, this);
     helpButton_ = makeButton({"helpButton", "&Aide", "aide", {664, 0, 73, 41}, "Aide"}, this);
     closeButton_ = makeButton({"closeButton", "&Fermer", "fermer", {736, 0, 65, 41},
@@ -252,11 +250,7 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
         return;
     drawingRatio_ = ratio;
 
-    // The cell surface keeps its text colour from one drawing of the cells to the next, whatever
-    // its resolution: the atomic-radius outline is drawn in it.
-    const QColor textColour = cellSurface_ ? cellSurface_->foreColor : QColor(Qt::black);
     cellSurface_ = std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio);
-    cellSurface_->foreColor = textColour;
     spheres_ = std::make_unique<SphereCache>(TableLayout::kCellPicture, ratio);
     legendSurface_ = std::make_unique<Surface>(TableLayout::kLegendDrawing, Qt::white, ratio);
     legendTrefoil_->setPixmap(QPixmap::fromImage(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio)));
@@ -265,7 +259,7 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
     if (firstFrameDrawn_) {
         usePointingHand(ratio);
         drawCells();
-        if (mode_ != ColouringMode::None)
+        if (!describe(mode_).legend.empty())
             drawLegend();
     }
 }
@@ -403,7 +397,7 @@ void TableWindow::setColouringMode(ColouringMode mode)
             toggle.button->setChecked(toggle.mode == mode);
     }
     drawCells();
-    if (mode != ColouringMode::None) {
+    if (!describe(mode).legend.empty()) {
         drawLegend();
         legend_->show();
     } else {
@@ -537,8 +531,8 @@ void TableWindow::printClassification()
     printer.setDocName(QStringLiteral("classification")); // names the suggested PDF file
     if (!showPrinterSetup(printer, this))
         return;
-    Surface page(&printer);
-    ::printClassification(page, classificationPage(), pageCopiesToDraw(printer));
+    printDocument(printer, this,
+                  [this](Surface &page, int copies) { ::printClassification(page, classificationPage(), copies); });
 }
 
 ClassificationPage TableWindow::classificationPage() const
@@ -547,7 +541,6 @@ ClassificationPage TableWindow::classificationPage() const
     // As laid out, whatever the zoom of the presentation mode.
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z)
         page.cellFrames[z] = zoom::designGeometry(cells_[z]);
-    page.cellTextColour = cellSurface_->foreColor;
     // Whether the legend shows in this mode, also while the window itself is hidden.
     page.legendVisible = legend_->isVisibleTo(this);
     page.legendPosition = zoom::designGeometry(legend_).topLeft();

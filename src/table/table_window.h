@@ -5,6 +5,7 @@
 // for the whole run; every other window is opened from here.
 
 #include "backdrop.h"
+#include "catalogue.h"
 #include "colouring_modes.h"
 #include "help_viewer.h"
 #include "main_window_link.h"
@@ -140,7 +141,7 @@ private:
     GraphicalButton *helpButton_ = nullptr;
     GraphicalButton *closeButton_ = nullptr;
     std::unique_ptr<SampleCell> sampleCell_;
-    std::array<ElementCell *, 104> cells_{}; // by Z; slot 0 stays empty
+    std::array<ElementCell *, catalogue::kLastZ + 1> cells_{}; // by Z; slot 0 stays empty
     int tabbedCell_ = 1;                     // the cell that the Tab key reaches
     FramedPicture *legend_ = nullptr;
     QLabel *legendTrefoil_ = nullptr;

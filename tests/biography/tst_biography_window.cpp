@@ -96,6 +96,7 @@ private slots:
         QVERIFY(!portrait.isNull());
         QCOMPARE(portrait.deviceIndependentSize().toSize(), QSize(184, 219));
         QCOMPARE(image1->geometry(), QRect(0, 0, 184, 219));
+        QCOMPARE(image1->accessibleName(), QStringLiteral("Portrait de Mendeleïev"));
 
         // Outside the oval the page colour of the window, inside it the picture.
         const QImage pixels = portrait.toImage();
@@ -108,6 +109,8 @@ private slots:
         auto *b = new BiographyWindow;
         b->show();
         QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QCOMPARE(QApplication::focusWidget(), b->findChild<QPushButton *>(QStringLiteral("closeButton")));
         QVERIFY(!b->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(b->size(), QSize(582, 219));

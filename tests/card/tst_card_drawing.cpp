@@ -2,9 +2,8 @@
 // their places, and the wrapping of the description.
 
 #include "artwork.h"
-#include "card_window.h"
+#include "card_drawing.h"
 #include "catalogue.h"
-#include "fake_main_window.h"
 #include "paragraph_wrap.h"
 #include "surface.h"
 
@@ -12,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -19,19 +19,28 @@ namespace {
 constexpr double kLastAngle = 6.279;
 const QColor kOrange(255, 127, 0);
 
-QColor pixel(const CardWindow &card, double x, double y)
+// A card drawn on a surface of its own.
+struct DrawnCard {
+    std::unique_ptr<Surface> surface = std::make_unique<Surface>(kCardSize);
+    CardDrawing drawing;
+
+    const CardLayout &layout() const { return drawing.layout; }
+    const QList<PrintedText> &printedTexts() const { return drawing.printed; }
+};
+
+QColor pixel(const DrawnCard &card, double x, double y)
 {
-    return card.surface().image().pixelColor(int(x), int(y));
+    return card.surface->image().pixelColor(int(x), int(y));
 }
 
 // The point at `radius` from the pie's centre, `angle` radians clockwise from 3 o'clock.
 QPointF onPie(const CardLayout &g, double angle, double radius)
 {
-    return {g.xc + radius * std::cos(angle), g.yc + radius * std::sin(angle)};
+    return {g.pieCentre.x() + radius * std::cos(angle), g.pieCentre.y() + radius * std::sin(angle)};
 }
 
 // All the printed items joined as they read.
-QString transcript(const CardWindow &card)
+QString transcript(const DrawnCard &card)
 {
     QString all;
     for (const PrintedText &item : card.printedTexts())
@@ -39,12 +48,29 @@ QString transcript(const CardWindow &card)
     return all;
 }
 
-std::optional<PrintedText> itemReading(const CardWindow &card, const QString &text)
+std::optional<PrintedText> itemReading(const DrawnCard &card, const QString &text)
 {
     for (const PrintedText &item : card.printedTexts())
         if (item.text == text)
             return item;
     return std::nullopt;
+}
+
+// Each item with its place, font and colour, one line each.
+QStringList itemsOf(const QList<PrintedText> &printed)
+{
+    QStringList items;
+    for (const PrintedText &item : printed)
+        items.append(QStringLiteral("%1 at %2, %3 in %4 %5 %6%7 %8")
+                         .arg(item.text)
+                         .arg(item.position.x())
+                         .arg(item.position.y())
+                         .arg(item.font.name)
+                         .arg(item.font.size)
+                         .arg(item.font.bold)
+                         .arg(item.font.italic)
+                         .arg(item.colour.name()));
+    return items;
 }
 
 // Text height of `font` on a card-sized surface.
@@ -57,16 +83,16 @@ double heightOf(const FontSpec &font)
 
 // Whether `item` really is on the card: every pixel of its glyphs, drawn alone on a white card,
 // is the same on the card.
-bool drawnOnCard(const CardWindow &card, const PrintedText &item)
+bool drawnOnCard(const DrawnCard &card, const PrintedText &item)
 {
-    Surface alone(QSize(CardWindow::kWidth, CardWindow::kHeight));
+    Surface alone(kCardSize);
     alone.setFont(item.font);
     alone.foreColor = item.colour;
     alone.currentX = item.position.x();
     alone.currentY = item.position.y();
     alone.printOn(item.text);
     const QImage &reference = alone.image();
-    const QImage &drawn = card.surface().image();
+    const QImage &drawn = card.surface->image();
     int glyphPixels = 0;
     for (int y = 0; y < reference.height(); ++y) {
         for (int x = 0; x < reference.width(); ++x) {
@@ -88,7 +114,7 @@ bool endsWithBareNumber(const QString &line)
 }
 
 // The lines of the description, as the card printed them under "Pour en savoir plus :".
-QStringList descriptionLines(const CardWindow &card)
+QStringList descriptionLines(const DrawnCard &card)
 {
     QStringList lines;
     bool below = false;
@@ -107,7 +133,6 @@ class TestCardDrawing : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void frameOnTheCard_data();
     void frameOnTheCard();
@@ -122,6 +147,7 @@ private slots:
     void raisedAndLoweredFigures();
     void metalPicture();
     void drawingEndsInTheDocumentedState();
+    void drawingIgnoresWhatTheSurfaceWasLeftWith();
 
     void wrappingRule_data();
     void wrappingRule();
@@ -132,31 +158,28 @@ private slots:
     void overLongWordEnds();
 
 private:
-    void draw(int z);
+    void draw(int z) { draw(catalogue::element(z)); }
+    // Draws the card of `element`, in the colouring mode mode_, on a new white surface.
+    void draw(const Element &element);
 
-    FakeMainWindow main_;
-    CardWindow *card_ = nullptr;
+    ColouringMode mode_ = ColouringMode::State;
+    DrawnCard card_;
 };
 
 void TestCardDrawing::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    card_ = new CardWindow(main_);
 }
 
 void TestCardDrawing::init()
 {
-    main_.mode = ColouringMode::State;
+    mode_ = ColouringMode::State;
 }
 
-void TestCardDrawing::cleanupTestCase()
+void TestCardDrawing::draw(const Element &element)
 {
-    delete card_;
-}
-
-void TestCardDrawing::draw(int z)
-{
-    card_->load(z);
+    card_.surface = std::make_unique<Surface>(kCardSize);
+    card_.drawing = drawCard(*card_.surface, element, describe(mode_).categoryOf(element));
 }
 
 void TestCardDrawing::frameOnTheCard_data()
@@ -179,20 +202,20 @@ void TestCardDrawing::frameOnTheCard()
     QFETCH(ColouringMode, mode);
     QFETCH(int, z);
     QFETCH(Category, category);
-    main_.mode = mode;
+    mode_ = mode;
     draw(z);
-    const int w = CardWindow::kWidth;
-    const int h = CardWindow::kHeight;
+    const int w = kCardSize.width();
+    const int h = kCardSize.height();
     for (int i = 0; i < kFrameRings; ++i) {
         const QColor ring(frameRingColour(category, i));
-        QCOMPARE(pixel(*card_, i, 240), ring);
-        QCOMPARE(pixel(*card_, 500, i), ring);
+        QCOMPARE(pixel(card_, i, 240), ring);
+        QCOMPARE(pixel(card_, 500, i), ring);
         if (i > 0) {
-            QCOMPARE(pixel(*card_, w - i, 240), ring);
-            QCOMPARE(pixel(*card_, 10 + i, h - i), ring);
+            QCOMPARE(pixel(card_, w - i, 240), ring);
+            QCOMPARE(pixel(card_, 10 + i, h - i), ring);
         }
     }
-    QCOMPARE(pixel(*card_, 31, 240), QColor(Qt::white));
+    QCOMPARE(pixel(card_, 31, 240), QColor(Qt::white));
 }
 
 void TestCardDrawing::pieSlices_data()
@@ -216,10 +239,10 @@ void TestCardDrawing::pieSlices()
                                 QColor(255, 0, 255),   QColor(255, 255, 0),
                                 QColor(255, 255, 255), kOrange};
     draw(z);
-    const CardLayout &g = card_->layout();
-    QCOMPARE(g.r, 61);
-    QCOMPARE(g.xc, 122);
-    const double probe = 0.6 * g.r;
+    const CardLayout &g = card_.layout();
+    QCOMPARE(g.pieRadius, 61);
+    QCOMPARE(g.pieCentre.x(), 122);
+    const double probe = 0.6 * g.pieRadius;
     const double legendSquare = heightOf({QStringLiteral("Arial"), 8, false, false});
     double start = 0;
     int k = 0;
@@ -228,12 +251,12 @@ void TestCardDrawing::pieSlices()
         const QColor colour = colours[std::min(k, 7)];
         if ((end - start) * probe > 4) {
             const QPointF middle = onPie(g, (start + end) / 2, probe);
-            QCOMPARE(pixel(*card_, middle.x(), middle.y()), colour);
+            QCOMPARE(pixel(card_, middle.x(), middle.y()), colour);
         }
         // The legend square of line k, filled inside its black outline.
-        const double top = g.y1 + 1.5 * legendSquare * (k - 1);
-        QCOMPARE(pixel(*card_, 2 * g.xc + legendSquare / 2, top + legendSquare / 2), colour);
-        QCOMPARE(pixel(*card_, 2 * g.xc, top + legendSquare / 2), QColor(Qt::black));
+        const double top = g.pieLegendTop + 1.5 * legendSquare * (k - 1);
+        QCOMPARE(pixel(card_, 2 * g.pieCentre.x() + legendSquare / 2, top + legendSquare / 2), colour);
+        QCOMPARE(pixel(card_, 2 * g.pieCentre.x(), top + legendSquare / 2), QColor(Qt::black));
         start = end;
         ++k;
     }
@@ -246,14 +269,14 @@ void TestCardDrawing::pieBackgroundShowsWhereAbundancesFallShort()
 {
     Element beryllium = catalogue::element(4);
     beryllium.isotopes = QStringLiteral("9*50*10*25*");
-    card_->load(beryllium);
-    const CardLayout &g = card_->layout();
+    draw(beryllium);
+    const CardLayout &g = card_.layout();
     const QPointF first = onPie(g, 1.5, 30);
     const QPointF second = onPie(g, 4.0, 30);
     const QPointF rest = onPie(g, 5.5, 30);
-    QCOMPARE(pixel(*card_, first.x(), first.y()), QColor(0, 0, 255));
-    QCOMPARE(pixel(*card_, second.x(), second.y()), QColor(0, 255, 0));
-    QCOMPARE(pixel(*card_, rest.x(), rest.y()), QColor(128, 128, 128));
+    QCOMPARE(pixel(card_, first.x(), first.y()), QColor(0, 0, 255));
+    QCOMPARE(pixel(card_, second.x(), second.y()), QColor(0, 255, 0));
+    QCOMPARE(pixel(card_, rest.x(), rest.y()), QColor(128, 128, 128));
 }
 
 void TestCardDrawing::noStableIsotope_data()
@@ -269,29 +292,29 @@ void TestCardDrawing::noStableIsotope()
 {
     QFETCH(int, z);
     draw(z);
-    const CardLayout &g = card_->layout();
-    QCOMPARE(pixel(*card_, g.xc, g.yc - g.r + 5), kOrange);
-    QCOMPARE(pixel(*card_, g.xc + g.r - 5, g.yc), kOrange);
-    QCOMPARE(pixel(*card_, g.xc - g.r, g.yc), QColor(Qt::black));
+    const CardLayout &g = card_.layout();
+    QCOMPARE(pixel(card_, g.pieCentre.x(), g.pieCentre.y() - g.pieRadius + 5), kOrange);
+    QCOMPARE(pixel(card_, g.pieCentre.x() + g.pieRadius - 5, g.pieCentre.y()), kOrange);
+    QCOMPARE(pixel(card_, g.pieCentre.x() - g.pieRadius, g.pieCentre.y()), QColor(Qt::black));
 
-    const QImage radio = artwork(QStringLiteral(":/icons/trefoil.svg"), QSize(CardWindow::kTrefoilWidth, CardWindow::kTrefoilHeight));
+    const QImage radio = artwork(QStringLiteral(":/icons/trefoil.svg"), kCardTrefoilSize);
     QVERIFY(!radio.isNull());
-    QCOMPARE(radio.size(), QSize(CardWindow::kTrefoilWidth, CardWindow::kTrefoilHeight));
-    const int left = g.xc - CardWindow::kTrefoilWidth / 2;
-    const int top = g.yc - CardWindow::kTrefoilHeight / 2;
+    QCOMPARE(radio.size(), kCardTrefoilSize);
+    const int left = g.pieCentre.x() - kCardTrefoilSize.width() / 2;
+    const int top = g.pieCentre.y() - kCardTrefoilSize.height() / 2;
     for (int y = 0; y < radio.height(); ++y)
         for (int x = 0; x < radio.width(); ++x)
-            QCOMPARE(pixel(*card_, left + x, top + y).rgb(), radio.pixel(x, y));
+            QCOMPARE(pixel(card_, left + x, top + y).rgb(), radio.pixel(x, y));
 
-    const auto label = itemReading(*card_, QStringLiteral("Pas d'isotope stable"));
+    const auto label = itemReading(card_, QStringLiteral("Pas d'isotope stable"));
     QVERIFY(label);
     QCOMPARE(label->colour, kOrange);
     QVERIFY(label->font.bold);
     QCOMPARE(label->font.size, 10.0);
-    QCOMPARE(label->position.x(), 2.0 * g.xc);
-    QCOMPARE(label->position.y(), g.yc - heightOf(label->font) / 2);
-    QVERIFY(drawnOnCard(*card_, *label));
-    QVERIFY(!itemReading(*card_, QStringLiteral("A")));
+    QCOMPARE(label->position.x(), 2.0 * g.pieCentre.x());
+    QCOMPARE(label->position.y(), g.pieCentre.y() - heightOf(label->font) / 2);
+    QVERIFY(drawnOnCard(card_, *label));
+    QVERIFY(!itemReading(card_, QStringLiteral("A")));
 }
 
 void TestCardDrawing::quotedTexts_data()
@@ -331,7 +354,7 @@ void TestCardDrawing::quotedTexts()
     QFETCH(int, z);
     QFETCH(QString, quote);
     draw(z);
-    const QString text = transcript(*card_);
+    const QString text = transcript(card_);
     QVERIFY2(text.contains(quote), qPrintable(text));
 }
 
@@ -340,35 +363,35 @@ void TestCardDrawing::quotedTexts()
 void TestCardDrawing::headingAndTableAtTheirPlaces()
 {
     draw(6);
-    const CardLayout &g = card_->layout();
-    const QList<PrintedText> &items = card_->printedTexts();
+    const CardLayout &g = card_.layout();
+    const QList<PrintedText> &items = card_.printedTexts();
     QCOMPARE(items.first().text, QStringLiteral("C"));
     QCOMPARE(items.first().position, QPointF(0.07 * 730, 477 / 20.0));
     QCOMPARE(items.first().colour, QColor(0, 0, 128));
     QCOMPARE(items.first().font.size, 36.0);
 
-    const auto number = itemReading(*card_, QStringLiteral("Numéro atomique : "));
+    const auto number = itemReading(card_, QStringLiteral("Numéro atomique : "));
     QVERIFY(number);
-    QCOMPARE(number->position, QPointF(g.x0, g.y0));
-    QVERIFY(drawnOnCard(*card_, *number));
+    QCOMPARE(number->position, QPointF(g.symbolBlockLeft, g.symbolBlockMiddle));
+    QVERIFY(drawnOnCard(card_, *number));
 
-    const auto discovery = itemReading(*card_, QStringLiteral("avant J.-C."));
+    const auto discovery = itemReading(card_, QStringLiteral("avant J.-C."));
     QVERIFY(discovery);
-    QVERIFY(drawnOnCard(*card_, *discovery));
+    QVERIFY(drawnOnCard(card_, *discovery));
 
-    const auto label = itemReading(*card_, QStringLiteral("  Température de sublimation (°C)"));
+    const auto label = itemReading(card_, QStringLiteral("  Température de sublimation (°C)"));
     QVERIFY(label);
     const double th8 = heightOf(label->font);
-    QCOMPARE(label->position, QPointF(g.x5, (g.r1 + g.r2 - th8) / 2));
-    QVERIFY(drawnOnCard(*card_, *label));
+    QCOMPARE(label->position, QPointF(g.stateTable.left, (g.stateTable.rowBottoms[0] + g.stateTable.rowBottoms[1] - th8) / 2));
+    QVERIFY(drawnOnCard(card_, *label));
 
     // The table: grey shadow, blue outline and column line, yellow row lines.
-    QCOMPARE(pixel(*card_, g.w2 + 2, g.r3 + 2), QColor(192, 192, 192));
-    QCOMPARE(pixel(*card_, g.x5, g.y5 + 2), QColor(0, 0, 255));
-    QCOMPARE(pixel(*card_, g.w1, g.y5 + 2), QColor(0, 0, 255));
-    QCOMPARE(pixel(*card_, g.x5 + 1, g.r1), QColor(255, 255, 0));
-    QCOMPARE(pixel(*card_, g.x5 + 1, g.r2), QColor(255, 255, 0));
-    QCOMPARE(g.x5, 416);
+    QCOMPARE(pixel(card_, g.stateTable.valuesRight + 2, g.stateTable.rowBottoms[2] + 2), QColor(192, 192, 192));
+    QCOMPARE(pixel(card_, g.stateTable.left, g.stateTable.top + 2), QColor(0, 0, 255));
+    QCOMPARE(pixel(card_, g.stateTable.labelsRight, g.stateTable.top + 2), QColor(0, 0, 255));
+    QCOMPARE(pixel(card_, g.stateTable.left + 1, g.stateTable.rowBottoms[0]), QColor(255, 255, 0));
+    QCOMPARE(pixel(card_, g.stateTable.left + 1, g.stateTable.rowBottoms[1]), QColor(255, 255, 0));
+    QCOMPARE(g.stateTable.left, 416);
 }
 
 // The electron counts and the exponent are raised by five units, the formula's digit lowered
@@ -376,25 +399,25 @@ void TestCardDrawing::headingAndTableAtTheirPlaces()
 void TestCardDrawing::raisedAndLoweredFigures()
 {
     draw(46);
-    const auto shell = itemReading(*card_, QStringLiteral("O"));
-    const auto count = itemReading(*card_, QStringLiteral("0 "));
+    const auto shell = itemReading(card_, QStringLiteral("O"));
+    const auto count = itemReading(card_, QStringLiteral("0 "));
     QVERIFY(shell && count);
-    QCOMPARE(shell->position.y(), double(card_->layout().y3));
+    QCOMPARE(shell->position.y(), double(card_.layout().electronicStructureTop));
     QCOMPARE(count->position.y(), shell->position.y() - 5);
     QCOMPARE(count->font.size, 8.0);
 
     draw(1);
-    const auto unit = itemReading(*card_, QStringLiteral("-1"));
-    const auto mass = itemReading(*card_, QStringLiteral(" = 1 g · mol"));
+    const auto unit = itemReading(card_, QStringLiteral("-1"));
+    const auto mass = itemReading(card_, QStringLiteral(" = 1 g · mol"));
     QVERIFY(unit && mass);
     QCOMPARE(unit->position.y(), mass->position.y() - 5);
-    const auto digit = itemReading(*card_, QStringLiteral("2"));
+    const auto digit = itemReading(card_, QStringLiteral("2"));
     QVERIFY(digit);
     const double th10Bold = heightOf({QStringLiteral("Arial"), 10, true, false});
-    QCOMPARE(digit->position.y(), card_->layout().yA + th10Bold / 2);
+    QCOMPARE(digit->position.y(), card_.layout().atomSectionTop + th10Bold / 2);
 
     draw(2);
-    QVERIFY(transcript(*card_).contains(QStringLiteral("Le corps simple : HeDécouverte")));
+    QVERIFY(transcript(card_).contains(QStringLiteral("Le corps simple : HeDécouverte")));
 }
 
 // Metals show their picture below the discovery line; non-metals leave the same gap.
@@ -406,27 +429,45 @@ void TestCardDrawing::metalPicture()
     QVERIFY(mark.pixelColor(inside) != QColor(Qt::white));
 
     draw(26);
-    const CardLayout iron = card_->layout();
-    QCOMPARE(pixel(*card_, iron.x4 + inside.x(), iron.y4 + inside.y()).rgb(),
+    const CardLayout iron = card_.layout();
+    QCOMPARE(pixel(card_, iron.metalMark.x() + inside.x(), iron.metalMark.y() + inside.y()).rgb(),
              mark.pixel(inside));
 
     draw(8);
-    const CardLayout oxygen = card_->layout();
-    QCOMPARE(pixel(*card_, oxygen.x4 + inside.x(), oxygen.y4 + inside.y()),
+    const CardLayout oxygen = card_.layout();
+    QCOMPARE(pixel(card_, oxygen.metalMark.x() + inside.x(), oxygen.metalMark.y() + inside.y()),
              QColor(Qt::white));
-    QCOMPARE(oxygen.y5 - oxygen.y4, iron.y5 - iron.y4);
+    QCOMPARE(oxygen.stateTable.top - oxygen.metalMark.y(), iron.stateTable.top - iron.metalMark.y());
 }
 
 void TestCardDrawing::drawingEndsInTheDocumentedState()
 {
     draw(80);
-    const Surface &s = card_->surface();
+    const Surface &s = *card_.surface;
     QVERIFY(s.fillStyle == Surface::FillStyle::Transparent);
     QCOMPARE(s.foreColor, QColor(Qt::black));
     QCOMPARE(s.font().name, QStringLiteral("Arial"));
     QCOMPARE(s.font().size, 10.0);
     QVERIFY(!s.font().bold);
     QVERIFY(!s.font().italic);
+}
+
+// A surface left with another colour, fill, font and position draws the same card as a new one.
+void TestCardDrawing::drawingIgnoresWhatTheSurfaceWasLeftWith()
+{
+    draw(26);
+    const QImage fresh = card_.surface->image().copy();
+    const QStringList printed = itemsOf(card_.printedTexts());
+    Surface used(kCardSize);
+    used.foreColor = Qt::red;
+    used.fillStyle = Surface::FillStyle::Solid;
+    used.fillColor = Qt::green;
+    used.setFont({QStringLiteral("MS Serif"), 24, true, true});
+    used.currentX = 300;
+    used.currentY = 200;
+    const CardDrawing drawing = drawCard(used, catalogue::element(26), Category::Solid);
+    QCOMPARE(used.image(), fresh);
+    QCOMPARE(itemsOf(drawing.printed), printed);
 }
 
 void TestCardDrawing::wrappingRule_data()
@@ -482,9 +523,9 @@ void TestCardDrawing::wrappingRule()
 // losing nothing; on the card they are printed one below the other in the right column.
 void TestCardDrawing::everyDescriptionWraps()
 {
-    Surface measure(QSize(CardWindow::kWidth, CardWindow::kHeight));
+    Surface measure(kCardSize);
     measure.setFont({QStringLiteral("Arial"), 10, false, false});
-    const double limit = 0.38 * CardWindow::kWidth;
+    const double limit = 0.38 * kCardSize.width();
     const auto width = [&measure](const QString &s) { return measure.textWidth(s); };
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const QString &description = catalogue::element(z).description;
@@ -498,7 +539,7 @@ void TestCardDrawing::everyDescriptionWraps()
     }
 
     draw(26);
-    const QList<PrintedText> &items = card_->printedTexts();
+    const QList<PrintedText> &items = card_.printedTexts();
     qsizetype heading = -1;
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items[i].text == QStringLiteral("Pour en savoir plus :"))
@@ -507,7 +548,7 @@ void TestCardDrawing::everyDescriptionWraps()
     QString printed;
     double previousY = items[heading].position.y();
     for (qsizetype i = heading + 1; i < items.size(); ++i) {
-        QCOMPARE(items[i].position.x(), 0.57 * CardWindow::kWidth);
+        QCOMPARE(items[i].position.x(), 0.57 * kCardSize.width());
         QVERIFY(items[i].position.y() > previousY);
         previousY = items[i].position.y();
         printed += items[i].text;
@@ -522,7 +563,7 @@ void TestCardDrawing::halfLifeKeepsItsDigitGroups()
     const QString longest = QStringLiteral("32") + QChar(u' ') + QStringLiteral("760");
     QVERIFY(catalogue::element(91).description.contains(longest));
     bool whole = false;
-    for (const PrintedText &item : card_->printedTexts()) {
+    for (const PrintedText &item : card_.printedTexts()) {
         QVERIFY2(!item.text.endsWith(QStringLiteral(" 32 ")), qPrintable(item.text));
         whole = whole || item.text.contains(longest);
     }
@@ -550,7 +591,7 @@ void TestCardDrawing::numbersKeepTheirUnits()
     QFETCH(int, z);
     QFETCH(QString, phrase);
     draw(z);
-    const QStringList lines = descriptionLines(*card_);
+    const QStringList lines = descriptionLines(card_);
     QCOMPARE(lines.join(QString()), catalogue::element(z).description);
     bool together = false;
     for (const QString &line : lines) {
@@ -567,11 +608,11 @@ void TestCardDrawing::overLongWordEnds()
     const QString word =
         QStringLiteral("Hexakisdodécaméthylcyclohexasiloxanetétrakisphosphoramide");
     yttrium.description = QStringLiteral("Métal. ") + word + QStringLiteral(" rare. ");
-    card_->load(yttrium);
-    const QString text = transcript(*card_);
+    draw(yttrium);
+    const QString text = transcript(card_);
     QVERIFY(text.endsWith(QStringLiteral("Métal. ") + word + QStringLiteral(" rare. ")));
-    QVERIFY(itemReading(*card_, word + QLatin1Char(' ')));
-    QVERIFY(itemReading(*card_, QStringLiteral("rare. ")));
+    QVERIFY(itemReading(card_, word + QLatin1Char(' ')));
+    QVERIFY(itemReading(card_, QStringLiteral("rare. ")));
 }
 
 QTEST_MAIN(TestCardDrawing)

@@ -30,21 +30,21 @@ void TestCardHidpi::drawingAtTheScreensRatio()
 
     const QImage &image = card.surface().image();
     QCOMPARE(image.devicePixelRatio(), 2.0);
-    QCOMPARE(image.size(), QSize(2 * CardWindow::kWidth, 2 * CardWindow::kHeight));
-    QCOMPARE(card.surface().scaleWidth(), double(CardWindow::kWidth));
+    QCOMPARE(image.size(), QSize(2 * kCardSize.width(), 2 * kCardSize.height()));
+    QCOMPARE(card.surface().scaleWidth(), double(kCardSize.width()));
     // Each one-pixel ring covers two whole device pixels.
     for (int i = 0; i < kFrameRings; ++i) {
         QCOMPARE(image.pixelColor(2 * i, 480), QColor(frameRingColour(Category::Metal, i)));
         QCOMPARE(image.pixelColor(2 * i + 1, 480), QColor(frameRingColour(Category::Metal, i)));
     }
-    QCOMPARE(card.layout().xc, 122);
+    QCOMPARE(card.drawing().layout.pieCentre.x(), 122);
 
     // The radioactivity sign is painted at the screen's resolution, not enlarged.
     card.load(43);
     const QImage trefoil = artwork(QStringLiteral(":/icons/trefoil.svg"),
-                                   QSize(CardWindow::kTrefoilWidth, CardWindow::kTrefoilHeight), 2.0);
-    const CardLayout &g = card.layout();
-    const QPoint corner(2 * (g.xc - CardWindow::kTrefoilWidth / 2), 2 * (g.yc - CardWindow::kTrefoilHeight / 2));
+                                   kCardTrefoilSize, 2.0);
+    const QPoint centre = card.drawing().layout.pieCentre;
+    const QPoint corner(2 * (centre.x() - kCardTrefoilSize.width() / 2), 2 * (centre.y() - kCardTrefoilSize.height() / 2));
     const QImage &drawn = card.surface().image();
     for (int y = 0; y < trefoil.height(); ++y)
         for (int x = 0; x < trefoil.width(); ++x)

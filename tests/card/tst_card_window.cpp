@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -40,7 +41,7 @@ QRect inkBox(const QImage &page)
 
 QString firstText(const CardWindow &card)
 {
-    return card.printedTexts().isEmpty() ? QString() : card.printedTexts().first().text;
+    return card.drawing().printed.isEmpty() ? QString() : card.drawing().printed.first().text;
 }
 
 QPushButton *closeButton(const CardWindow &card)
@@ -64,6 +65,7 @@ private slots:
 
     void loadDrawsOnceThenCloseUnloads();
     void eachOpeningLoadsAgain();
+    void openingsLeaveNothingBehind();
     void preparedCardLoadsWithoutDrawing();
     void preparedCardNeverShowsStale_data();
     void preparedCardNeverShowsStale();
@@ -78,6 +80,7 @@ private slots:
     void printoutIsCentred_data();
     void printoutIsCentred();
     void printoutAsOnScreen();
+    void printingLeavesTheScreenCard();
     void printoutToPdfIsOnePage();
 
 private:
@@ -113,7 +116,7 @@ void TestCardWindow::preparedCardLoadsWithoutDrawing()
     CardWindow drawn(main);
     drawn.load(26);
     QCOMPARE(prepared.surface().image(), drawn.surface().image());
-    QCOMPARE(prepared.readingLines(), drawn.readingLines());
+    QCOMPARE(prepared.drawing().readingLines(), drawn.drawing().readingLines());
 }
 
 void TestCardWindow::preparedCardNeverShowsStale_data()
@@ -150,7 +153,7 @@ void TestCardWindow::preparedCardNeverShowsStale()
         drawn.load(loaded);
     }
     QCOMPARE(prepared.surface().image(), drawn.surface().image());
-    QCOMPARE(prepared.readingLines(), drawn.readingLines());
+    QCOMPARE(prepared.drawing().readingLines(), drawn.drawing().readingLines());
 }
 
 // The load draws the card; the first activation places the window without drawing again; the
@@ -192,8 +195,7 @@ void TestCardWindow::loadDrawsOnceThenCloseUnloads()
     // The window shows its drawing: the frame's third ring in the state colour of a solid.
     QCOMPARE(shownEdge, QColor(242, 242, 201));
 
-    QCOMPARE(CardWindow::kWidth, card.width());
-    QCOMPARE(CardWindow::kHeight, card.height());
+    QCOMPARE(card.size(), kCardSize);
     QCOMPARE(closeButton(card)->toolTip(), QStringLiteral("Fermer"));
     QCOMPARE(picture(card, "printerPicture")->toolTip(), QStringLiteral("Imprimer cette carte"));
 }
@@ -215,6 +217,33 @@ void TestCardWindow::eachOpeningLoadsAgain()
     QCOMPARE(shown, (QStringList{QStringLiteral("Fe"), QStringLiteral("Hg")}));
     QCOMPARE(main.cellPictureRequests, 2);
     QCOMPARE(main.searchWindowCloses, 2);
+}
+
+// The same card window serves every opening: an opening keeps nothing of the earlier ones. (Qt
+// follows the focus inside a window it activates through a connection of its own, which it makes
+// again at each activation of a window shown anew.)
+void TestCardWindow::openingsLeaveNothingBehind()
+{
+    FakeMainWindow main;
+    CardWindow card(main);
+    struct FocusFollowers : QWindow {
+        static int of(QWindow *window)
+        {
+            return static_cast<FocusFollowers *>(window)->receivers(SIGNAL(focusObjectChanged(QObject *)));
+        }
+    };
+    QList<int> followersWhileOpen;
+    for (const int z : {26, 80, 1, 2, 3}) {
+        QTimer::singleShot(0, &card, [&] {
+            if (QTest::qWaitFor([&] { return card.activatedSinceLoad(); }, 5000) && card.windowHandle())
+                followersWhileOpen.append(FocusFollowers::of(card.windowHandle()));
+            closeButton(card)->click();
+        });
+        card.showModal(z);
+    }
+    QCOMPARE(followersWhileOpen, (QList<int>{1, 1, 1, 1, 1}));
+    QVERIFY(card.windowHandle());
+    QCOMPARE(FocusFollowers::of(card.windowHandle()), 0);
 }
 
 // After the first activation, every activation draws the card anew.
@@ -423,17 +452,17 @@ void TestCardWindow::printoutAsOnScreen()
     }
     // The card's corner, centred in twips as the printout places it.
     const double twipsPerPixel = 1440.0 / dpi;
-    const QPointF origin(nearest((page.width() * twipsPerPixel - CardWindow::kWidth * 15) / 2) / twipsPerPixel,
-                         nearest((page.height() * twipsPerPixel - CardWindow::kHeight * 15) / 2) / twipsPerPixel);
+    const QPointF origin(nearest((page.width() * twipsPerPixel - kCardSize.width() * 15) / 2) / twipsPerPixel,
+                         nearest((page.height() * twipsPerPixel - kCardSize.height() * 15) / 2) / twipsPerPixel);
     const QString difference = flatColourDifference(page, origin, r, screen);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // The lines between the rows of the state table, one pixel high.
-    const CardLayout &g = card.layout();
+    const CardLayout::StateTable &table = card.drawing().layout.stateTable;
     const QRgb yellow = qRgb(255, 255, 0);
     int yellowPixels = 0;
-    for (const int y : {g.r1, g.r2}) {
-        for (int x = g.x5; x < g.w2; ++x) {
+    for (const int y : {table.rowBottoms[0], table.rowBottoms[1]}) {
+        for (int x = table.left; x < table.valuesRight; ++x) {
             if (screen.pixel(x, y) != yellow)
                 continue;
             ++yellowPixels;
@@ -447,6 +476,28 @@ void TestCardWindow::printoutAsOnScreen()
     const QRect symbol = QRectF(origin + QPointF(45 * r, 35 * r), QSizeF(60 * r, 30 * r)).toRect();
     const double fringe = meanFringe(page, symbol, QColor(0, 0, 128), Qt::white);
     QVERIFY2(fringe > 0 && fringe < 2, qPrintable(QString::number(fringe)));
+}
+
+// The printout draws a card of its own: the card on the screen keeps its image and its texts.
+void TestCardWindow::printingLeavesTheScreenCard()
+{
+    FakeMainWindow main;
+    CardWindow card(main);
+    card.load(26);
+    const QImage shown = card.surface().image().copy();
+    const QStringList lines = card.drawing().readingLines();
+    const QPointF pieCentre = card.drawing().layout.pieCentre;
+    const QString description = card.accessibleDescription();
+
+    QImage page = blankPage(QSize(1240, 1754), 150);
+    {
+        Surface printer(&page);
+        card.printCardOn(printer, 2);
+    }
+    QCOMPARE(card.surface().image(), shown);
+    QCOMPARE(card.drawing().readingLines(), lines);
+    QCOMPARE(QPointF(card.drawing().layout.pieCentre), pieCentre);
+    QCOMPARE(card.accessibleDescription(), description);
 }
 
 // Through a real printer to a PDF file: one page, the card in its middle.
@@ -487,8 +538,8 @@ void TestCardWindow::printoutToPdfIsOnePage()
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());
     const QRect ink = inkBox(page);
-    QVERIFY(qAbs(ink.width() - CardWindow::kWidth) <= 2);
-    QVERIFY(qAbs(ink.height() - CardWindow::kHeight) <= 2);
+    QVERIFY(qAbs(ink.width() - kCardSize.width()) <= 2);
+    QVERIFY(qAbs(ink.height() - kCardSize.height()) <= 2);
     QVERIFY(qAbs(ink.center().x() - page.width() / 2.0) <= 2);
     QVERIFY(qAbs(ink.center().y() - page.height() / 2.0) <= 2);
 }

@@ -41,6 +41,8 @@ private slots:
     void noMetalOutsideTheSlots();
     void radioactivity_data();
     void radioactivity();
+    void simpleSubstance_data();
+    void simpleSubstance();
 };
 
 void TestComposite::isotopePairs_data()
@@ -165,6 +167,39 @@ void TestComposite::radioactivity()
     QFETCH(int, z);
     QFETCH(bool, radioactive);
     QCOMPARE(isRadioactive(z), radioactive);
+}
+
+void TestComposite::simpleSubstance_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("atoms");
+    QTest::addColumn<bool>("sublimes");
+
+    QTest::newRow("H2") << 1 << 2 << false;
+    QTest::newRow("He, a lone atom") << 2 << 1 << false;
+    QTest::newRow("C sublimes") << 6 << 1 << true;
+    QTest::newRow("N2") << 7 << 2 << false;
+    QTest::newRow("O2") << 8 << 2 << false;
+    QTest::newRow("F2") << 9 << 2 << false;
+    QTest::newRow("Ne") << 10 << 1 << false;
+    QTest::newRow("P4") << 15 << 4 << false;
+    QTest::newRow("S8") << 16 << 8 << false;
+    QTest::newRow("Cl2") << 17 << 2 << false;
+    QTest::newRow("Fe") << 26 << 1 << false;
+    QTest::newRow("As sublimes") << 33 << 1 << true;
+    QTest::newRow("Br2") << 35 << 2 << false;
+    QTest::newRow("I2") << 53 << 2 << false;
+    QTest::newRow("At, a halogen written alone") << 85 << 1 << false;
+    QTest::newRow("Lw") << 103 << 1 << false;
+}
+
+void TestComposite::simpleSubstance()
+{
+    QFETCH(int, z);
+    QFETCH(int, atoms);
+    QFETCH(bool, sublimes);
+    QCOMPARE(formulaAtomCount(z), atoms);
+    QCOMPARE(::sublimes(z), sublimes);
 }
 
 QTEST_APPLESS_MAIN(TestComposite)

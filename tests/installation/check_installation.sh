@@ -2,7 +2,8 @@
 # Installs the built program into an empty prefix and checks what a desktop finds there: the
 # program, a desktop entry that the freedesktop validator accepts and that starts that program,
 # the icon it names in every size of the hicolor theme, and AppStream metadata that appstreamcli
-# accepts without a warning or a hint (pedantic remarks are shown, not counted).
+# accepts without a warning or a hint (pedantic remarks are shown, not counted), and a manual page
+# that man formats without a warning, compressed as Debian's policy asks (gzip -9, no name or time).
 #
 # usage: check_installation.sh <build dir> <application id>
 
@@ -16,7 +17,7 @@ fail() {
     exit 1
 }
 
-for tool in cmake desktop-file-validate appstreamcli file; do
+for tool in cmake desktop-file-validate appstreamcli file man gzip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -46,4 +47,9 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metadata $id.metainfo.xml"
 appstreamcli validate --no-net --strict --pedantic "$metainfo" || fail "appstreamcli rejects the metadata"
 appstreamcli validate-tree --no-net --strict --pedantic "$root" || fail "appstreamcli rejects the installed tree"
+manual=$prefix/share/man/man1/tableau-periodique.1.gz
+[ -f "$manual" ] || fail "no manual page"
+gzip -dc "$manual" | gzip -9n | cmp -s - "$manual" || fail "the manual page is not compressed with gzip -9n"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
 echo "PASS"

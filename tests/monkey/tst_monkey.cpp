@@ -10,8 +10,9 @@
 // new main window, until the events are spent.
 //
 //   MONKEY_EVENTS=n   how many events (20000 by default: under a minute in the sanitizer build)
-//   MONKEY_SEED=n     the seed; a random one otherwise. It is printed first, so that a failing
-//                     run replays with MONKEY_SEED: the same stream of input, though the
+//   MONKEY_SEED=n     the seed; a fixed one otherwise, so that a failure in `make test` replays
+//                     (`make monkey` gives a new one each run). It is printed first, so that a
+//                     failing run replays with MONKEY_SEED: the same stream of input, though the
 //                     program's own timers (an access key clicks its button 100 ms later) make
 //                     the replay close rather than exact.
 //   MONKEY_TRACE=1    prints every action as it is taken.
@@ -52,6 +53,7 @@
 namespace {
 
 constexpr int kDefaultEvents = 20000;
+constexpr quint32 kDefaultSeed = 20261212;
 // Far longer than any step takes, even in the sanitizer build.
 constexpr auto kLongestStall = std::chrono::seconds(120);
 
@@ -439,7 +441,7 @@ private slots:
 
 void MonkeyTest::randomInputKeepsTheProgramWhole()
 {
-    const quint32 seed = environmentNumber("MONKEY_SEED", QRandomGenerator::system()->generate());
+    const quint32 seed = environmentNumber("MONKEY_SEED", kDefaultSeed);
     const int events = int(environmentNumber("MONKEY_EVENTS", kDefaultEvents));
     std::printf("MONKEY_SEED=%u MONKEY_EVENTS=%d\n", seed, events);
     std::fflush(stdout);

@@ -44,7 +44,7 @@ private slots:
     void applicationDirectoryIsTheProgramsOwn();
     void handshake_data();
     void handshake();
-    void failureSaidOnceOnStandardError();
+    void failureSaidOnce();
 };
 
 void AppDirTest::filePathHasOneSeparator_data()
@@ -170,7 +170,7 @@ void AppDirTest::handshake()
     }
 }
 
-void AppDirTest::failureSaidOnceOnStandardError()
+void AppDirTest::failureSaidOnce()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -178,23 +178,19 @@ void AppDirTest::failureSaidOnceOnStandardError()
     QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(kHandshakeFileName)));
     const QString fine = dir.filePath(QStringLiteral("fine.tmp"));
 
-    // Standard error into a file for the time of the writes.
-    const QString captured = dir.filePath(QStringLiteral("stderr.txt"));
-    std::fflush(stderr);
-    const int savedStderr = ::dup(STDERR_FILENO);
-    const int capture = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(savedStderr >= 0 && capture >= 0);
-    ::dup2(capture, STDERR_FILENO);
-    ::close(capture);
+    // The warnings, as "<category>: <text>" lines, for the time of the writes.
+    static QString said;
+    said.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            said += QString::fromLatin1(context.category) + QStringLiteral(": ") + text + QLatin1Char('\n');
+        });
     const bool results[] = {writeHandshake(blocked, "OUI"), writeHandshake(fine, "OUI"),
                             writeHandshake(blocked, "NON"), writeHandshake(blocked, "NON")};
-    std::fflush(stderr);
-    ::dup2(savedStderr, STDERR_FILENO);
-    ::close(savedStderr);
+    qInstallMessageHandler(previous);
 
     QCOMPARE(std::vector<bool>(std::begin(results), std::end(results)), (std::vector<bool>{false, true, false, false}));
-    const QString said = QString::fromLocal8Bit(contentsOf(captured));
-    QCOMPARE(said, QStringLiteral("tableau-periodique: cannot write the hand-shake file %1: %2\n")
+    QCOMPARE(said, QStringLiteral("tableau-periodique.platform: cannot write the hand-shake file %1: %2\n")
                        .arg(blocked, QString::fromLocal8Bit(std::strerror(EISDIR))));
 }
 

@@ -2,6 +2,9 @@
 // front and ends; another directory is another copy; a lock left by a copy that was killed, or a
 // copy that is ending, never blocks a start, and a copy that does not answer never hangs one.
 //
+// The lock and the socket live in a folder only this user can enter; where that folder is not
+// sound the copy runs alone rather than not at all.
+//
 // The copies are SingleInstance objects of this process and, where a real process must die or
 // stop, this same program started with --hold <directory>: it claims the directory, prints
 // "held", then "asked" each time a later copy asks for it.
@@ -9,6 +12,7 @@
 #include "single_instance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,10 +25,70 @@
 #include <cstring>
 #include <memory>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// A socket connected to the copy listening at `path`, or -1.
+int connectToPath(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return socket;
+    ::close(socket);
+    return -1;
+}
+
+// Sets an environment variable, or unsets it for an empty value, until it goes.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
+    {
+        set(value, !value.isEmpty());
+    }
+    ~ScopedEnvironment() { set(old_, had_); }
+
+private:
+    void set(const QByteArray &value, bool present)
+    {
+        if (present)
+            qputenv(name_, value);
+        else
+            qunsetenv(name_);
+    }
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QString ownFolderName()
+{
+    return QStringLiteral("tableau-periodique-%1").arg(::getuid());
+}
+
+bool makeFolder(const QString &path, mode_t mode)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), mode) == 0
+        && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// An owner that is not the user running the tests: only root can give a file away.
+constexpr uid_t kOtherUser = 65534;
+
+} // namespace
 
 // Counts the requests of later starts, answering them as a copy with a window on screen would.
 struct FrontRequests {
@@ -49,6 +113,11 @@ private slots:
     void endingCopyHandsOver();
     void silentCopyDoesNotHangTheStart();
     void strangersDoNotBlockTheAnswer();
+    void silentConnectionIsDropped();
+    void privateFolder_data();
+    void privateFolder();
+    void unsoundFolderRunsAlone_data();
+    void unsoundFolderRunsAlone();
 
 private:
     // Starts `--hold dir` and waits until it holds the directory.
@@ -204,17 +273,8 @@ void SingleInstanceTest::strangersDoNotBlockTheAnswer()
     asked.answerFor(first);
     QVERIFY(first.claim());
 
-    const QByteArray path = QFile::encodeName(first.socketPath());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    QVERIFY(path.size() < qsizetype(sizeof address.sun_path));
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    const auto connectStranger = [&address] {
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        return ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? socket : -1;
-    };
-    const int silent = connectStranger();
-    const int talkative = connectStranger();
+    const int silent = connectToPath(first.socketPath());
+    const int talkative = connectToPath(first.socketPath());
     QVERIFY(silent >= 0 && talkative >= 0);
     const QByteArray noEnd(4096, 'x');
     QCOMPARE(::write(talkative, noEnd.constData(), noEnd.size()), ssize_t(noEnd.size()));
@@ -224,6 +284,118 @@ void SingleInstanceTest::strangersDoNotBlockTheAnswer()
     QCOMPARE(asked.count, 1);
     ::close(silent);
     ::close(talkative);
+}
+
+// A connection that never says anything is closed after a few seconds, not kept for ever.
+void SingleInstanceTest::silentConnectionIsDropped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SingleInstance first(dir.path());
+    QVERIFY(first.claim());
+    const int silent = connectToPath(first.socketPath());
+    QVERIFY(silent >= 0);
+    QElapsedTimer clock;
+    clock.start();
+    char byte = 0;
+    const auto closedByHolder = [&] { return ::recv(silent, &byte, 1, MSG_DONTWAIT) == 0; };
+    QTRY_VERIFY_WITH_TIMEOUT(closedByHolder(), 10000);
+    QVERIFY2(clock.elapsed() >= 1000 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    ::close(silent);
+}
+
+// The folder of the lock and the socket: the session's runtime folder when it is this user's
+// and closed to others, else a folder of this user's in the temporary folder, created closed.
+void SingleInstanceTest::privateFolder_data()
+{
+    QTest::addColumn<bool>("runtimeGiven");
+    QTest::addColumn<int>("runtimeMode");
+    QTest::addColumn<bool>("runtimeOthers");
+    QTest::addColumn<bool>("inRuntime");
+    QTest::newRow("sound runtime folder") << true << 0700 << false << true;
+    QTest::newRow("no runtime folder") << false << 0 << false << false;
+    QTest::newRow("runtime folder open to others") << true << 0755 << false << false;
+    QTest::newRow("runtime folder of another user") << true << 0700 << true << false;
+}
+
+void SingleInstanceTest::privateFolder()
+{
+    QFETCH(bool, runtimeGiven);
+    QFETCH(int, runtimeMode);
+    QFETCH(bool, runtimeOthers);
+    QFETCH(bool, inRuntime);
+    if (runtimeOthers && ::getuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    QTemporaryDir app, temporary, runtimeParent;
+    QVERIFY(app.isValid() && temporary.isValid() && runtimeParent.isValid());
+    const QString runtime = runtimeParent.filePath(QStringLiteral("run"));
+    QVERIFY(makeFolder(runtime, mode_t(runtimeGiven ? runtimeMode : 0700)));
+    if (runtimeOthers)
+        QCOMPARE(::chown(QFile::encodeName(runtime).constData(), kOtherUser, kOtherUser), 0);
+    const ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", runtimeGiven ? QFile::encodeName(runtime) : "");
+    const ScopedEnvironment temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
+
+    SingleInstance first(app.path());
+    QVERIFY(first.claim());
+    const QString folder = QFileInfo(first.lockFilePath()).path();
+    QCOMPARE(folder, inRuntime ? QDir(runtime).filePath(QStringLiteral("tableau-periodique"))
+                               : temporary.filePath(ownFolderName()));
+    QCOMPARE(QFileInfo(first.socketPath()).path(), folder);
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0700));
+    QCOMPARE(status.st_uid, ::getuid());
+    SingleInstance second(app.path());
+    QVERIFY(!second.claim());
+}
+
+// What stands at the folder's place in the temporary folder and is not a private folder of this
+// user's is left alone, and every copy runs: nobody else's file keeps the table from opening.
+void SingleInstanceTest::unsoundFolderRunsAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder open to others") << QStringLiteral("open");
+    QTest::newRow("folder of another user") << QStringLiteral("other");
+    QTest::newRow("link to a private folder") << QStringLiteral("link");
+    QTest::newRow("plain file") << QStringLiteral("file");
+}
+
+void SingleInstanceTest::unsoundFolderRunsAlone()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("other") && ::getuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    QTemporaryDir app, temporary;
+    QVERIFY(app.isValid() && temporary.isValid());
+    const QString place = temporary.filePath(ownFolderName());
+    const QByteArray native = QFile::encodeName(place);
+    if (kind == QLatin1String("open")) {
+        QVERIFY(makeFolder(place, 0777));
+    } else if (kind == QLatin1String("other")) {
+        QVERIFY(makeFolder(place, 0700));
+        QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(makeFolder(temporary.filePath(QStringLiteral("mine")), 0700));
+        QVERIFY(QFile::link(temporary.filePath(QStringLiteral("mine")), place));
+    } else {
+        QFile file(place);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(native.constData(), &before), 0);
+    const ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", "");
+    const ScopedEnvironment temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
+
+    SingleInstance first(app.path());
+    QVERIFY(first.claim());
+    SingleInstance second(app.path());
+    QVERIFY(second.claim());
+    QVERIFY(first.lockFilePath().isEmpty());
+    struct stat after {};
+    QCOMPARE(::lstat(native.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QVERIFY(QDir(temporary.filePath(QStringLiteral("mine"))).isEmpty());
 }
 
 // The holder of the --hold mode.

@@ -2,7 +2,7 @@
 # tests/program/*.sh. A test script calls `run_inside_display "$@"` at its end and defines
 # `inside_display <application directory> <working directory>`, which runs under Xvfb with the
 # program copied alone into the application directory, on a screen of SCREEN (1024x768 unless
-# the script sets it first).
+# the script sets it first), with the further server options of XVFB_OPTIONS.
 
 readonly TITLE='^Classification p'   # the main window's caption, accents left out of the pattern
 readonly CONFIRMATION='^Fermer$'
@@ -108,5 +108,5 @@ run_inside_display() {
     mkdir "$work/app" "$work/elsewhere"
     cp "$program" "$work/app/tableau-periodique" || fail "cannot copy $program"
 
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768}x24" bash "$0" --inside "$work/app" "$work/elsewhere"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768}x24 ${XVFB_OPTIONS:-}" bash "$0" --inside "$work/app" "$work/elsewhere"
 }

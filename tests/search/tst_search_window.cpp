@@ -140,6 +140,7 @@ private slots:
 
         QCOMPARE(listed(r).size(), 103);
         QCOMPARE(listed(r), names);
+        QCOMPARE(nameList(r)->accessibleName(), QStringLiteral("Noms des éléments"));
     }
 
     void namesSortWithTheirBaseLetter_data()

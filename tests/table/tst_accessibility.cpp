@@ -184,6 +184,7 @@ void AccessibilityTest::cardReadsItsTextsInOrder()
         QStringLiteral("Rayon atomique : r = 0,117 nm"),
         QStringLiteral("Le corps simple : Fe"),
         QStringLiteral("Découverte : avant J.-C."),
+        QStringLiteral("MÉTAL"),
         QStringLiteral("Température d'ébullition (°C)"),
         QStringLiteral("3 000"),
         QStringLiteral("Température de fusion (°C)"),

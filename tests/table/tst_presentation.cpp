@@ -1,7 +1,7 @@
-// The presentation mode on two screens, 1280 × 900 and 1920 × 1200, where the layout is drawn 1.5
-// and 2 times as large: the window fills the screen, the cells stand, draw and answer the pointer
-// where the layout puts them, the card and the graph window follow, and leaving gives back the
-// window as it was.
+// The presentation mode on three screens, 1280 × 900, 1920 × 1080 and 1920 × 1200, where the
+// layout is drawn 1.5, 1.8 and 2 times as large: the window fills the screen, the cells stand,
+// draw and answer the pointer where the layout puts them, the card and the graph window follow,
+// and leaving gives back the window as it was.
 
 #include "table_window.h"
 
@@ -12,6 +12,7 @@
 #include "framed_picture.h"
 #include "graph_window.h"
 #include "modal_answer.h"
+#include "numbers.h"
 #include "picture_area.h"
 #include "program.h"
 #include "surface.h"
@@ -53,6 +54,8 @@ private slots:
     void initTestCase();
     void layoutScaledOnTheScreen_data();
     void layoutScaledOnTheScreen();
+    void cellBordersStayThin_data();
+    void cellBordersStayThin();
     void contextMenuEntersAndEscapeLeaves();
 
 private:
@@ -63,7 +66,7 @@ void PresentationTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QVERIFY(dir_.isValid());
-    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::screens().size(), 3);
 }
 
 void PresentationTest::layoutScaledOnTheScreen_data()
@@ -71,7 +74,56 @@ void PresentationTest::layoutScaledOnTheScreen_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<qreal>("factor");
     QTest::newRow("1280 × 900: 1.5") << QStringLiteral("smaller") << 1.5;
+    QTest::newRow("1920 × 1080: 1.8") << QStringLiteral("projector") << 1.8;
     QTest::newRow("1920 × 1200: 2") << QStringLiteral("larger") << 2.0;
+}
+
+void PresentationTest::cellBordersStayThin_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("border");
+    QTest::newRow("1.5: one pixel") << QStringLiteral("smaller") << 1;
+    QTest::newRow("1.8: one pixel") << QStringLiteral("projector") << 1;
+    QTest::newRow("2: two pixels") << QStringLiteral("larger") << 2;
+}
+
+// Every cell's frame is `border` black pixels between the colour of the cell's physical state and
+// what lies beyond, on each of its four sides: never a line of white inside it, nor two borders
+// side by side where neighbouring cells meet. Seen from a row below the symbol and above the name,
+// and from a column near the right edge, clear of the texts.
+void PresentationTest::cellBordersStayThin()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, border);
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
+    t.setScreen(screenNamed(screen));
+    t.show();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    QTest::keyClick(&t, Qt::Key_F11);
+    QTRY_COMPARE(t.geometry(), screenNamed(screen)->geometry());
+    const qreal factor = zoom::factor(&t);
+    const QImage shown = t.grab().toImage();
+    const QColor black(Qt::black);
+    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
+        const QRect frame = t.cell(z)->geometry();
+        const QColor inside(cellColour(describe(ColouringMode::State).categoryOf(catalogue::element(z))));
+        const QPoint row(frame.left() + nearest(20 * factor), frame.top() + nearest(33.5 * factor));
+        const QPoint column(frame.left() + nearest(37 * factor), row.y());
+        const std::pair<QPoint, QPoint> walks[] = {{row, {-1, 0}}, {row, {1, 0}}, {column, {0, -1}}, {column, {0, 1}}};
+        for (const auto &[start, step] : walks) {
+            QPoint p = start;
+            while (shown.pixelColor(p) != black && frame.contains(p))
+                p += step;
+            const QByteArray where = "Z = " + QByteArray::number(z) + " at " + QByteArray::number(p.x()) + ", " +
+                                     QByteArray::number(p.y());
+            QVERIFY2(shown.pixelColor(p - step) == inside, where);
+            int width = 0;
+            for (; shown.pixelColor(p) == black; p += step)
+                ++width;
+            QVERIFY2(width == border, where + " is " + QByteArray::number(width) + " wide");
+        }
+    }
 }
 
 void PresentationTest::layoutScaledOnTheScreen()

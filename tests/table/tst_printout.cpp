@@ -30,7 +30,6 @@ ClassificationPage makePage(ColouringMode mode)
     ClassificationPage page;
     for (int z = 1; z <= 103; ++z)
         page.cellFrames[z] = QRect(cellPosition(z), TableLayout::kCellFrame);
-    page.cellTextColour = QColor(CellTextColour::kName);
     page.legendVisible = mode != ColouringMode::None;
     page.legendPosition = TableLayout::kLegend.topLeft();
     page.mode = mode;
@@ -50,7 +49,6 @@ QImage onScreen(ColouringMode mode, int z)
     if (z == 0) {
         drawLegend(surface, describe(mode));
     } else {
-        surface.foreColor = QColor(CellTextColour::kName);
         drawCellMark(surface, catalogue::element(z), describe(mode),
                      artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize));
         drawCellTexts(surface, catalogue::element(z), describe(mode));

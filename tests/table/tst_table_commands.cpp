@@ -174,7 +174,7 @@ void TableCommandsTest::cellClickOpensTheCard()
     bool loaded = false;
     ModalAnswer<CardWindow> answer([&](CardWindow &card) {
         shownZ = card.element();
-        shownSymbol = card.printedTexts().value(0).text;
+        shownSymbol = card.drawing().printed.value(0).text;
         loaded = card.isLoaded() && card.isVisible() && &card == cardOf(t);
         closeCard(card);
     });
@@ -358,8 +358,15 @@ void TableCommandsTest::printPageReadsTheWindow()
     QCOMPARE(page.legendVisible, legend);
     QCOMPARE(page.legendPosition, legendOf(t)->pos());
     QCOMPARE(page.clientSize, t.size());
-    // The cells were drawn after others: their drawing starts from the names' colour.
-    QCOMPARE(page.cellTextColour, QColor(CellTextColour::kName));
+    // The sphere of iron is outlined in the names' colour above its name, on the window as on
+    // the page, which draws the cells as the window does.
+    if (mode == ColouringMode::Radius) {
+        const QImage iron = t.cellPicture(26);
+        bool outlined = false;
+        for (int y = 12; y < 36; ++y)
+            outlined = outlined || iron.pixelColor(19, y) == QColor(CellTextColour::kName);
+        QVERIFY(outlined);
+    }
     for (const int z : {1, 26, 103})
         QCOMPARE(page.cellFrames[z], t.cell(z)->geometry());
     QCOMPARE(page.cellFrames[26], QRect(312, 232, 41, 49));

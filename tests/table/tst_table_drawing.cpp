@@ -23,8 +23,8 @@ QColor pixelAt(const QImage &image, int x, int y)
 QImage drawCell(int z, ColouringMode mode, qreal ratio = 1.0)
 {
     Surface cell(QSize(39, 47), Qt::white, ratio);
-    // The text colour left by the cell drawn before, as in a run over all the cells.
-    cell.foreColor = QColor(CellTextColour::kName);
+    // A text colour left by some drawing before, which none of the cell's own may take.
+    cell.foreColor = QColor(0, 160, 0);
     const Element &element = catalogue::element(z);
     drawCellMark(cell, element, describe(mode), artwork(QString::fromLatin1(kTrefoilResource), QSize(17, 17), ratio));
     drawCellTexts(cell, element, describe(mode));
@@ -221,8 +221,8 @@ void TableDrawingTest::cachedSpheresAreTheDrawnOnes_data()
 }
 
 // Every element's sphere copied from the cache is, pixel for pixel, the sphere drawn disc by disc,
-// in both outline colours a cell may have (black on the very first drawing), with the cache
-// asked again for radii and colours it already holds.
+// whatever text colour the surface was left with, with the cache asked again for radii it
+// already holds.
 void TableDrawingTest::cachedSpheresAreTheDrawnOnes()
 {
     QFETCH(qreal, ratio);

@@ -162,12 +162,12 @@ void TableKeyboardTest::tabReachesEveryControlInOrder()
     TableWindow &t = *window_;
     t.focusCell(8);
     button("searchButton")->setFocus(Qt::TabFocusReason);
-    const QList<QWidget *> order{t.toggleFor(ColouringMode::State),   t.toggleFor(ColouringMode::Metals),
-                                 t.toggleFor(ColouringMode::Families), t.toggleFor(ColouringMode::Radius),
-                                 t.toggleFor(ColouringMode::Radioactive), button("graphsButton"),
-                                 button("printButton"),                 button("helpButton"),
-                                 button("closeButton"),                 t.cell(8),
-                                 t.findChild<LinkLabel *>(),            button("searchButton")};
+    // The toggles in the order of the modes table, then the commands, the cells and the link.
+    QList<QWidget *> order;
+    for (const ColouringMode mode : toggledModes())
+        order.append(t.toggleFor(mode));
+    order += {button("graphsButton"), button("printButton"), button("helpButton"), button("closeButton"),
+              t.cell(8), t.findChild<LinkLabel *>(), button("searchButton")};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

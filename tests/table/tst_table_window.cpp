@@ -13,7 +13,9 @@
 #include "labels.h"
 #include "program.h"
 #include "surface.h"
+#include "table_layout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -25,9 +27,8 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-// The modes that have a toggle, in the order of the toggles.
-constexpr ColouringMode kToggledModes[] = {ColouringMode::State, ColouringMode::Metals, ColouringMode::Radius,
-                                           ColouringMode::Radioactive, ColouringMode::Families};
+// The modes that have a toggle.
+const QList<ColouringMode> kToggledModes = toggledModes();
 
 QColor colourOf(Category category)
 {
@@ -48,6 +49,9 @@ private slots:
     void modeColours_data();
     void modeColours();
     void togglesChooseTheMode();
+    void togglesLaidOutFromTheModesTable();
+    void legendsAsTheReferences_data();
+    void legendsAsTheReferences();
     void sampleCellFollowsThePointer();
     void cardOfTheRestingPointerIsDrawnAhead();
     void windowPaintsBackgroundAndKey();
@@ -263,6 +267,59 @@ void TableWindowTest::togglesChooseTheMode()
                                     : step.mode == State ? colourOf(Category::Solid)
                                                          : kWhite;
         QVERIFY2(iron == expectedIron, where);
+    }
+}
+
+void TableWindowTest::togglesLaidOutFromTheModesTable()
+{
+    // One toggle a row of the table, in its order, with the row's caption, from the search button
+    // to the graphs button.
+    TableWindow &t = *window_;
+    const QList<ColouringMode> modes = toggledModes();
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        GraphicalButton *toggle = t.toggleFor(modes[i]);
+        QCOMPARE(toggle->geometry(), toggleGeometry(int(i), int(modes.size())));
+        QCOMPARE(toggle->text(), describe(modes[i]).toggleCaption.toString());
+    }
+    QCOMPARE(t.toggleFor(modes.first())->x(), t.findChild<QWidget *>(QStringLiteral("searchButton"))->geometry().right());
+    QCOMPARE(t.toggleFor(modes.last())->geometry().right(), t.findChild<QWidget *>(QStringLiteral("graphsButton"))->x());
+}
+
+void TableWindowTest::legendsAsTheReferences_data()
+{
+    QTest::addColumn<ColouringMode>("mode");
+    QTest::addColumn<QString>("reference"); // empty: the mode shows no legend
+    QTest::newRow("physical state") << ColouringMode::State << QStringLiteral("state.png");
+    QTest::newRow("metals") << ColouringMode::Metals << QStringLiteral("metals.png");
+    QTest::newRow("families") << ColouringMode::Families << QStringLiteral("families.png");
+    QTest::newRow("atomic radius") << ColouringMode::Radius << QStringLiteral("radius.png");
+    QTest::newRow("radioactive elements") << ColouringMode::Radioactive << QStringLiteral("radioactive.png");
+    QTest::newRow("no colouring") << ColouringMode::None << QString();
+}
+
+// Every pixel of each legend as shown, its frame and radioactivity sign included, against the
+// images kept beside this test. TP_WRITE_REFERENCES=1 writes them anew from the program's drawing,
+// to be checked by eye before they are committed.
+void TableWindowTest::legendsAsTheReferences()
+{
+    QFETCH(ColouringMode, mode);
+    QFETCH(QString, reference);
+    selectMode(mode);
+    const bool shownAtAll = legend()->isVisible();
+    const QImage shown = legend()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    selectMode(ColouringMode::State);
+    QCOMPARE(shownAtAll, !reference.isEmpty());
+    if (reference.isEmpty())
+        return;
+    const QString path = QStringLiteral(TP_LEGENDS_DIR "/") + reference;
+    if (qEnvironmentVariableIsSet("TP_WRITE_REFERENCES"))
+        QVERIFY(shown.save(path));
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(path));
+    if (shown != expected) {
+        const QString actual = QDir::temp().filePath(QStringLiteral("legend-") + reference);
+        shown.save(actual);
+        QFAIL(qPrintable(QStringLiteral("the legend differs from %1; drawn: %2").arg(path, actual)));
     }
 }
 

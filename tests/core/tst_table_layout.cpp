@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 class TableLayoutTest : public QObject {
     Q_OBJECT
@@ -12,6 +13,8 @@ private slots:
     void cellPosition_data();
     void cellPosition();
     void cellsTileTheGridWithoutOverlap();
+    void toggleRow_data();
+    void toggleRow();
     void screenFit_data();
     void screenFit();
     void presentationFactor_data();
@@ -67,6 +70,40 @@ void TableLayoutTest::cellsTileTheGridWithoutOverlap()
     QCOMPARE(places.size(), 103);
     const QList<int> expected{2, 8, 8, 18, 18, 18, 3, 14, 14};
     QCOMPARE(perRow.values(), expected);
+}
+
+void TableLayoutTest::toggleRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("lefts"); // empty: only the row's rules are checked
+    QTest::newRow("five: 89 wide, 88 apart") << 5 << QList<int>{64, 152, 240, 328, 416};
+    QTest::newRow("six") << 6 << QList<int>{};
+    QTest::newRow("seven") << 7 << QList<int>{};
+    QTest::newRow("one") << 1 << QList<int>{64};
+}
+
+void TableLayoutTest::toggleRow()
+{
+    // From the search button's right border to the graphs button's left one, each toggle 41 high
+    // sharing its left border with its neighbour's right one, their widths at most a pixel apart.
+    QFETCH(int, count);
+    QFETCH(QList<int>, lefts);
+    int right = 64;
+    QSet<int> widths;
+    for (int i = 0; i < count; ++i) {
+        const QRect toggle = toggleGeometry(i, count);
+        QCOMPARE(toggle.top(), 0);
+        QCOMPARE(toggle.height(), 41);
+        QCOMPARE(toggle.left(), right);
+        if (!lefts.isEmpty())
+            QCOMPARE(toggle.left(), lefts[i]);
+        right = toggle.right();
+        widths.insert(toggle.width());
+    }
+    QCOMPARE(right, 504);
+    QVERIFY(*std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end()) <= 1);
+    if (!lefts.isEmpty() && count > 1)
+        QCOMPARE(widths, QSet<int>{89});
 }
 
 void TableLayoutTest::screenFit_data()

@@ -16,6 +16,11 @@ inline constexpr QSize kCellFrame{41, 49};
 inline constexpr QSize kCellPicture{39, 47};
 inline constexpr QSize kCellPitch{40, 48};
 
+// The row of commands begins with the search button and goes on, after the colouring toggles,
+// with the graphs button.
+inline constexpr QRect kSearchButton{0, 0, 65, 41};
+inline constexpr QRect kGraphsButton{504, 0, 81, 41};
+
 // The sample cell and its labels; a label's rectangle is relative to the sample cell's drawing
 // area, inside its border.
 inline constexpr QRect kSampleCell{272, 96, 89, 97};
@@ -40,6 +45,11 @@ inline constexpr QSize kClientArea{801, 542};
 
 // Top left corner of the frame of the cell of element z on the window.
 QPoint cellPosition(int z);
+
+// The colouring toggle `index` (from 0) of a row of `count`: side by side from the search button's
+// right border to the graphs button's left one, neighbours sharing a border as the cells do, the
+// space shared out as evenly as whole pixels allow. Five toggles are 89 pixels wide, 88 apart.
+QRect toggleGeometry(int index, int count);
 
 // Where the window goes on a screen whose usable area is `screen`, in its state `state`: 800 × 600
 // centred (frame included) on a screen more than 850 pixels wide, whatever the state the user

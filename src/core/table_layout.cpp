@@ -11,8 +11,6 @@ constexpr QPoint kGridOrigin{32, 88};
 // The lanthanides and actinides, in rows of their own below the grid.
 constexpr QPoint kLanthanideRow{176, 432};
 constexpr QPoint kActinideRow{176, 480};
-constexpr int kFirstLanthanide = 58;
-constexpr int kFirstActinide = 90;
 
 } // namespace
 
@@ -20,11 +18,20 @@ QPoint cellPosition(int z)
 {
     const QSize pitch = TableLayout::kCellPitch;
     if (classification::isLanthanide(z))
-        return kLanthanideRow + QPoint(pitch.width() * (z - kFirstLanthanide), 0);
+        return kLanthanideRow + QPoint(pitch.width() * (z - classification::kFirstLanthanide), 0);
     if (classification::isActinide(z))
-        return kActinideRow + QPoint(pitch.width() * (z - kFirstActinide), 0);
+        return kActinideRow + QPoint(pitch.width() * (z - classification::kFirstActinide), 0);
     const classification::Place place = classification::place(z);
     return kGridOrigin + QPoint(pitch.width() * (place.group - 1), pitch.height() * (place.period - 1));
+}
+
+QRect toggleGeometry(int index, int count)
+{
+    const QRect &search = TableLayout::kSearchButton;
+    const int first = search.right();
+    const int span = TableLayout::kGraphsButton.left() - first;
+    return QRect(QPoint(first + span * index / count, search.top()),
+                 QPoint(first + span * (index + 1) / count, search.bottom()));
 }
 
 qreal presentationFactor(QSize available)

@@ -1,0 +1,7 @@
+#pragma once
+// The warnings of the platform services (hand-shake file, single instance, printing), one line each
+// on standard error, prefixed by the category's name.
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(platformLog)

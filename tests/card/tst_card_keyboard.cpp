@@ -1,0 +1,180 @@
+// The card from the keyboard: where the focus stays as the arrows move the card, and how screen
+// readers learn of each move.
+
+#include "card_window.h"
+#include "catalogue.h"
+#include "fake_main_window.h"
+#include "picture_area.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The accessible name of the control with the keyboard focus.
+QString focusedControl()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->accessibleName() : QString();
+}
+
+void pressKeys(const QString &keys)
+{
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeyCombination press = QKeySequence(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), press.key(), press.keyboardModifiers());
+    }
+}
+
+} // namespace
+
+class TestCardKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void focusAfterKeys_data();
+    void focusAfterKeys();
+    void reopeningFocusesClose();
+    void movesAreAnnounced_data();
+    void movesAreAnnounced();
+
+private:
+    void open(CardWindow &card, int z);
+};
+
+void TestCardKeyboard::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void TestCardKeyboard::open(CardWindow &card, int z)
+{
+    card.load(z);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowActive(&card));
+}
+
+void TestCardKeyboard::focusAfterKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("focused");
+    // The Tab key goes from "Fermer" to the printer, then to the arrows shown: above, before,
+    // after, below.
+    QTest::newRow("Space on the arrow after, Fe to Cu")
+        << 26 << "Tab Tab Tab Space Space Space" << 29 << "Élément suivant";
+    QTest::newRow("Return on the arrow after") << 26 << "Tab Tab Tab Return" << 27 << "Élément suivant";
+    QTest::newRow("Space on the arrow before") << 26 << "Tab Tab Space Space" << 24 << "Élément précédent";
+    QTest::newRow("Space on the arrow below, once") << 26 << "Tab Tab Tab Tab Space" << 44 << "Élément au-dessous";
+    QTest::newRow("the arrow below leads nowhere more: the arrow above")
+        << 26 << "Tab Tab Tab Tab Space Space" << 76 << "Élément au-dessus";
+    QTest::newRow("the arrow above leads nowhere more: the arrow below")
+        << 20 << "Tab Tab Space Space" << 4 << "Élément au-dessous";
+    QTest::newRow("the arrow after leads nowhere more: the arrow before")
+        << 1 << "Tab Tab Space" << 2 << "Élément précédent";
+    QTest::newRow("Space again after the focus has moved goes back")
+        << 20 << "Tab Tab Space Space Space" << 12 << "Élément au-dessous";
+    QTest::newRow("Alt+Right leaves the focus on Fermer") << 26 << "Alt+Right Alt+Right" << 28 << "Fermer";
+    QTest::newRow("Alt+Right with the focus on the arrow after") << 26 << "Tab Tab Tab Alt+Right" << 27
+                                                                 << "Élément suivant";
+    QTest::newRow("Alt+Up takes the focused arrow above away") << 12 << "Tab Tab Alt+Up" << 4
+                                                               << "Élément au-dessous";
+    QTest::newRow("Alt+Down on the last row: nothing moves") << 76 << "Tab Tab Alt+Down" << 76
+                                                             << "Élément au-dessus";
+}
+
+// Keys on an open card: the element shown and the control with the focus after them. The card
+// stays open throughout.
+void TestCardKeyboard::focusAfterKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, keys);
+    QFETCH(int, to);
+    QFETCH(QString, focused);
+    FakeMainWindow main;
+    CardWindow card(main);
+    open(card, from);
+    QCOMPARE(focusedControl(), QStringLiteral("Fermer"));
+    pressKeys(keys);
+    QCOMPARE(card.element(), to);
+    QCOMPARE(card.drawing().printed.value(0).text, catalogue::element(to).symbol);
+    QCOMPARE(focusedControl(), focused);
+    QVERIFY(card.isVisible());
+    card.reject();
+}
+
+// A card closed with the focus on an arrow opens again with the focus on "Fermer".
+void TestCardKeyboard::reopeningFocusesClose()
+{
+    FakeMainWindow main;
+    CardWindow card(main);
+    QStringList focused;
+    for (const int z : {26, 27}) {
+        QTimer::singleShot(0, &card, [&] {
+            if (QTest::qWaitForWindowActive(&card)) {
+                focused.append(focusedControl());
+                pressKeys(QStringLiteral("Tab Tab Tab"));
+                focused.append(focusedControl());
+            }
+            card.reject();
+        });
+        card.showModal(z);
+    }
+    QCOMPARE(focused, (QStringList{QStringLiteral("Fermer"), QStringLiteral("Élément suivant"),
+                                   QStringLiteral("Fermer"), QStringLiteral("Élément suivant")}));
+}
+
+void TestCardKeyboard::movesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Alt+Right") << "Alt+Right";
+    QTest::newRow("Space on the arrow after") << "Tab Tab Tab Space";
+}
+
+// The card's notification for screen readers, which they speak as the card tells them it appears.
+QAccessibleInterface *notification(CardWindow &card)
+{
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&card);
+    for (int i = 0; i < dialog->childCount(); ++i)
+        if (dialog->child(i)->role() == QAccessible::Notification)
+            return dialog->child(i);
+    return nullptr;
+}
+
+// A move from iron to cobalt renames the card and changes its description; its notification
+// reads the new card, its metal mark included. Without a move it says nothing new.
+void TestCardKeyboard::movesAreAnnounced()
+{
+    QFETCH(QString, keys);
+    FakeMainWindow main;
+    CardWindow card(main);
+    open(card, 26);
+    QVERIFY(notification(card));
+    QVERIFY(notification(card)->text(QAccessible::Name).isEmpty());
+    pressKeys(keys);
+    QCOMPARE(card.element(), 27);
+    QCOMPARE(card.accessibleName(), QStringLiteral("Carte d'identité : cobalt"));
+    QVERIFY(card.accessibleDescription().startsWith(QStringLiteral("Co\ncobalt\n")));
+
+    const QStringList spoken = notification(card)->text(QAccessible::Name).split(QLatin1Char('\n'));
+    QCOMPARE(spoken.first(), QStringLiteral("Carte d'identité : cobalt"));
+    QCOMPARE(spoken.mid(1), card.accessibleDescription().split(QLatin1Char('\n')));
+    QVERIFY(spoken.contains(QStringLiteral("Le corps simple : Co")));
+    QVERIFY(spoken.contains(QStringLiteral("MÉTAL")));
+
+    pressKeys(QStringLiteral("Alt+Up"));
+    QCOMPARE(card.element(), 27);
+    QCOMPARE(notification(card)->text(QAccessible::Name).split(QLatin1Char('\n')).first(),
+             QStringLiteral("Carte d'identité : cobalt"));
+    card.reject();
+}
+
+QTEST_MAIN(TestCardKeyboard)
+#include "tst_card_keyboard.moc"
