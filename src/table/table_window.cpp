@@ -1,6 +1,7 @@
 #include "table_window.h"
 
 #include "app_dir.h"
+#include "accessible_controls.h"
 #include "artwork.h"
 #include "biography_window.h"
 #include "card_opener.h"
@@ -14,7 +15,7 @@
 #include "graphical_button.h"
 #include "instructions_line.h"
 #include "labels.h"
-#include "pressable_accessible.h"
+#include "legend_box.h"
 #include "printer_setup.h"
 #include "sample_cell.h"
 #include "search_window.h"
@@ -23,8 +24,6 @@
 #include "widget_style.h"
 #include "zoom.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -42,47 +41,6 @@ namespace {
 const QString kCaption = QStringLiteral("Classification périodique des éléments");
 const QString kHelpFileName = QStringLiteral("Vexa.hlp");
 
-
-struct ButtonDesign {
-    const char *objectName;
-    const char *caption;
-    const char *picture;
-    QRect geometry;
-    const char *toolTip;
-};
-
-GraphicalButton *makeButton(const QString &caption, const QString &picture, const QRect &geometry,
-                            const QString &toolTip, QWidget *parent)
-{
-    auto *button = new GraphicalButton(caption, picture, parent);
-    button->setGeometry(geometry);
-    if (!toolTip.isEmpty())
-        button->setToolTip(toolTip);
-    return button;
-}
-
-GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent)
-{
-    GraphicalButton *button = makeButton(QString::fromUtf8(design.caption),
-                                         QStringLiteral(":/icons/%1.svg").arg(QLatin1String(design.picture)),
-                                         design.geometry, QString::fromUtf8(design.toolTip), parent);
-    button->setObjectName(QLatin1String(design.objectName));
-    return button;
-}
-
-// Assistive technologies see the window as a window, the element cells as buttons and the
-// chemist's name as a link.
-QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TableWindow"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == QLatin1String("ElementCell"))
-        return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Button);
-    if (className == QLatin1String("LinkLabel"))
-        return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Link);
-    return nullptr;
-}
-
 } // namespace
 
 TableWindow::TableWindow(QWidget *parent)
@@ -91,12 +49,12 @@ TableWindow::TableWindow(QWidget *parent)
     setWindowTitle(kCaption);
     resize(TableLayout::kClientArea);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QAccessible::installFactory(accessibleControl);
+    installAccessibleControls();
 
     buildButtons();
     sampleCell_ = std::make_unique<SampleCell>(this);
     buildCells();
-    buildLegend();
+    legendBox_ = std::make_unique<LegendBox>(this);
     biographyLink_ = buildInstructionsLine(this);
     connect(biographyLink_, &LinkLabel::clicked, this, &TableWindow::showBiography);
     graphMenu_ = new GraphMenu(graphsButton_, [this](graph::GraphKind kind) { showGraph(kind); });
@@ -195,29 +153,6 @@ void TableWindow::buildCells()
     cells_[tabbedCell_]->setFocusPolicy(Qt::TabFocus);
 }
 
-void TableWindow::buildLegend()
-{
-    stateConditions_ = new BorderedLabel(QStringLiteral(" Dans les C.N.T.P."), this);
-    stateConditions_->setObjectName(QStringLiteral("stateConditions"));
-    stateConditions_->setGeometry(32, 440, 121, 17);
-    stateConditions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    stateConditions_->setFont(sansSerif(8.25));
-    QPalette palette = stateConditions_->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    stateConditions_->setPalette(palette);
-
-    legend_ = new FramedPicture(this);
-    legend_->setObjectName(QStringLiteral("legend"));
-    legend_->setAccessibleName(QStringLiteral("Légende"));
-    legend_->setGeometry(TableLayout::kLegend);
-    legendTrefoil_ = new QLabel(legend_);
-    legendTrefoil_->setObjectName(QStringLiteral("legendTrefoil"));
-    legendTrefoil_->setScaledContents(true); // at its label's size when the window is zoomed
-    legendTrefoil_->setGeometry(QRect(kLegendTrefoilPosition + QPoint(1, 1), kTrefoilSize)); // inside the frame
-    legendTrefoil_->hide();
-}
-
 // ---- Start-up -------------------------------------------------------------------------------
 
 void TableWindow::startUp()
@@ -241,7 +176,7 @@ void TableWindow::drawFirstFrame()
     }
     usePointingHand(drawingRatio_);
     drawCells();
-    drawLegend();
+    legendBox_->draw(mode_);
 }
 
 void TableWindow::useDevicePixelRatio(qreal ratio)
@@ -252,15 +187,14 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
 
     cellSurface_ = std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio);
     spheres_ = std::make_unique<SphereCache>(TableLayout::kCellPicture, ratio);
-    legendSurface_ = std::make_unique<Surface>(TableLayout::kLegendDrawing, Qt::white, ratio);
-    legendTrefoil_->setPixmap(QPixmap::fromImage(artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio)));
+    legendBox_->useDrawingRatio(ratio);
 
     // Before the first frame, drawFirstFrame does this once at whatever ratio is then current.
     if (firstFrameDrawn_) {
         usePointingHand(ratio);
         drawCells();
         if (!describe(mode_).legend.empty())
-            drawLegend();
+            legendBox_->draw(mode_);
     }
 }
 
@@ -280,7 +214,7 @@ void TableWindow::usePointingHand(qreal ratio)
 // cell.
 void TableWindow::drawCells()
 {
-    stateConditions_->hide();
+    legendBox_->hideStateConditions();
     Surface &surface = *cellSurface_;
     surface.fillStyle = Surface::FillStyle::Transparent;
     const ColouringModeDescription &mode = describe(mode_);
@@ -293,29 +227,6 @@ void TableWindow::drawCells()
         cells_[z]->setPicture(surface.image().copy());
         cells_[z]->setAccessibleDescription(cellDescription(element, mode_));
     }
-}
-
-// The legend of the current mode, with the label of the physical states and the radioactivity
-// picture where the mode has them.
-void TableWindow::drawLegend()
-{
-    stateConditions_->hide();
-    legendSurface_->clear();
-    legendTrefoil_->hide();
-    const ColouringModeDescription &mode = describe(mode_);
-    ::drawLegend(*legendSurface_, mode);
-    if (mode.showsStateConditions)
-        stateConditions_->show();
-    if (mode.legendHasTrefoil)
-        legendTrefoil_->show();
-    legend_->setPicture(legendSurface_->image());
-    // Its words, for those who cannot see its colours.
-    QStringList words;
-    for (const LegendItem &item : mode.legend) {
-        if (item.kind == LegendItem::Kind::Text)
-            words.append(item.text.toString());
-    }
-    legend_->setAccessibleDescription(words.join(QStringLiteral(", ")));
 }
 
 void TableWindow::paintEvent(QPaintEvent *)
@@ -398,10 +309,10 @@ void TableWindow::setColouringMode(ColouringMode mode)
     }
     drawCells();
     if (!describe(mode).legend.empty()) {
-        drawLegend();
-        legend_->show();
+        legendBox_->draw(mode_);
+        legendBox_->frame()->show();
     } else {
-        legend_->hide();
+        legendBox_->frame()->hide();
     }
 }
 
@@ -542,8 +453,8 @@ ClassificationPage TableWindow::classificationPage() const
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z)
         page.cellFrames[z] = zoom::designGeometry(cells_[z]);
     // Whether the legend shows in this mode, also while the window itself is hidden.
-    page.legendVisible = legend_->isVisibleTo(this);
-    page.legendPosition = zoom::designGeometry(legend_).topLeft();
+    page.legendVisible = legendBox_->frame()->isVisibleTo(this);
+    page.legendPosition = zoom::designGeometry(legendBox_->frame()).topLeft();
     page.mode = mode_;
     page.clientSize = presenting_ ? TableLayout::kClientArea : size();
     return page;

@@ -26,6 +26,7 @@ class CardOpener;
 class ElementCell;
 class FramedPicture;
 class GraphMenu;
+class LegendBox;
 class GraphicalButton;
 class LinkLabel;
 class QLabel;
@@ -107,7 +108,6 @@ private:
 
     void buildButtons();
     void buildCells();
-    void buildLegend();
     void shareAccessKeys();
 
     void startUp();
@@ -115,7 +115,6 @@ private:
     // A toggle went up or down, by the user or from here.
     void toggleChanged(const Toggle &toggle);
     void drawCells();
-    void drawLegend();
     // Surfaces, pictures and pointer at the device-pixel ratio of the window's screen; a change
     // of ratio draws the cells and the legend again.
     void useDevicePixelRatio(qreal ratio);
@@ -143,9 +142,7 @@ private:
     std::unique_ptr<SampleCell> sampleCell_;
     std::array<ElementCell *, catalogue::kLastZ + 1> cells_{}; // by Z; slot 0 stays empty
     int tabbedCell_ = 1;                     // the cell that the Tab key reaches
-    FramedPicture *legend_ = nullptr;
-    QLabel *legendTrefoil_ = nullptr;
-    BorderedLabel *stateConditions_ = nullptr;
+    std::unique_ptr<LegendBox> legendBox_;
     LinkLabel *biographyLink_ = nullptr;
     GraphMenu *graphMenu_ = nullptr;
     CardOpener *cardOpener_ = nullptr;
@@ -154,7 +151,6 @@ private:
     bool firstFrameDrawn_ = false;
     std::unique_ptr<Surface> cellSurface_;   // the hidden surface on which each cell is drawn: 39 × 47
     std::unique_ptr<SphereCache> spheres_;   // the atomic-radius spheres at the cell surface's ratio
-    std::unique_ptr<Surface> legendSurface_; // the legend's persistent drawing: 119 × 63
     Backdrop backdrop_;
     QCursor hand_;
     SearchWindow *searchWindow_ = nullptr;   // while the search window is open
