@@ -114,7 +114,7 @@ bool endsWithBareNumber(const QString &line)
 }
 
 // The lines of the description, as the card printed them under "Pour en savoir plus :".
-QStringList descriptionLines(const CardWindow &card)
+QStringList descriptionLines(const DrawnCard &card)
 {
     QStringList lines;
     bool below = false;
@@ -591,7 +591,7 @@ void TestCardDrawing::numbersKeepTheirUnits()
     QFETCH(int, z);
     QFETCH(QString, phrase);
     draw(z);
-    const QStringList lines = descriptionLines(*card_);
+    const QStringList lines = descriptionLines(card_);
     QCOMPARE(lines.join(QString()), catalogue::element(z).description);
     bool together = false;
     for (const QString &line : lines) {
