@@ -297,7 +297,7 @@ void TestCardDrawing::noStableIsotope()
     QCOMPARE(pixel(card_, g.pieCentre.x() + g.pieRadius - 5, g.pieCentre.y()), kOrange);
     QCOMPARE(pixel(card_, g.pieCentre.x() - g.pieRadius, g.pieCentre.y()), QColor(Qt::black));
 
-    const QImage radio = artwork(QStringLiteral(":/icons/trefoil.svg"), kCardTrefoilSize);
+    const QImage radio = artwork(QString::fromLatin1(kTrefoilResource), kCardTrefoilSize);
     QVERIFY(!radio.isNull());
     QCOMPARE(radio.size(), kCardTrefoilSize);
     const int left = g.pieCentre.x() - kCardTrefoilSize.width() / 2;
