@@ -1,4 +1,5 @@
 #include "surface.h"
+#include "surface_impl.h"
 
 #include "numbers.h"
 
@@ -27,21 +28,12 @@
 
 namespace {
 
+using surface_detail::kScreenDpi;
+
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kTwipsPerInch = 1440.0;
-constexpr double kScreenDpi = 96.0;
 // The largest radius, in pixels, of the circles kept as stamps (131 × 131 pixels).
 constexpr double kLargestStampedRadius = 64;
-// Texts remembered per font before the memory is cleared (a card wraps its paragraph by
-// measuring every word sequence, which need not stay).
-constexpr qsizetype kRememberedTexts = 2000;
-
-template<typename Value>
-void makeRoom(QHash<QString, Value> &remembered)
-{
-    if (remembered.size() >= kRememberedTexts)
-        remembered.clear();
-}
 
 double degrees(double radians)
 {
@@ -108,55 +100,6 @@ void drawPixelCircle(QPainter &painter, const QRectF &bounds, QColor colour, std
 
 } // namespace
 
-// A font with its metrics, and the texts already shaped in it. Shaping a text costs more than
-// drawing its glyphs, and the windows draw the same texts again at every redrawing (the cells
-// for each colouring mode, the card for each element).
-struct Surface::Face {
-    QFont font;
-    QFontMetricsF metrics;
-    QHash<QString, double> widths;
-    QHash<QString, QList<QGlyphRun>> glyphs;
-};
-
-struct Surface::Impl {
-    QPaintDevice *printer = nullptr; // the device of a printer surface
-    QPagedPaintDevice *pages = nullptr; // the same, when it can start new pages
-    QPainter painter;                // of an image or a printer surface
-    // An area laid on paper draws through the paper's painter, in screen pixels each
-    // `areaRatio` printer pixels large.
-    QPainter *paperPainter = nullptr;
-    QSizeF areaSize;
-    double areaRatio = 1.0;
-    QColor background;
-    double printerDpi = kScreenDpi;
-    ScaleMode scale = ScaleMode::Pixels;
-    // Fonts met so far, kept with their metrics: a new QFont costs a font-database look-up at
-    // its first use, and a cell changes font three times per drawing.
-    using FaceKey = std::tuple<QString, double, bool, bool>;
-    std::map<FaceKey, Face> faces;
-    Face *face = nullptr;
-    // The layouts of the two texts last measured, until they are printed: a text is mostly
-    // measured to be placed and printed right after, and a line being filled is printed once the
-    // next word has been found not to fit.
-    struct Measured {
-        const Face *face = nullptr;
-        QString text;
-        std::unique_ptr<QTextLayout> layout;
-    };
-    std::array<Measured, 2> measured;
-    std::size_t lastMeasured = 0;
-
-    // Whole circles on whole pixels, each drawn once for its radius and colours on a transparent
-    // stamp and then copied: the midpoint algorithm hands out its spans a few at a time, several
-    // thousand instructions for a small circle, and copying its stamp costs a fraction of that.
-    using StampKey = std::tuple<int, QRgb, std::optional<QRgb>>;
-    std::map<StampKey, QImage> circleStamps;
-    bool canStamp(double radius) const;
-    const QImage &circleStamp(int radius, QColor colour, std::optional<QColor> inside);
-
-    bool onPrinter() const { return printer != nullptr; }
-    bool onPaper() const { return !areaSize.isEmpty(); }
-};
 
 // On an image only: a printer keeps its circles as circles. Neither a dot, which the engine draws
 // another way, nor a circle too large to keep.
@@ -279,133 +222,6 @@ const QImage &Surface::image() const
     if (!d_->onPrinter() && !d_->onPaper() && d_->painter.isActive())
         d_->painter.end();
     return image_;
-}
-
-// ---- Fonts and text -------------------------------------------------------------------------
-
-void Surface::setFont(const FontSpec &font)
-{
-    font_ = font;
-    const Impl::FaceKey key(font.name, font.size, font.bold, font.italic);
-    auto found = d_->faces.find(key);
-    if (found == d_->faces.end()) {
-        const QFont qfont = makeFont(font_, d_->onPrinter() ? d_->printerDpi : kScreenDpi);
-        found = d_->faces.emplace(key, Face{qfont, metricsOn(qfont), {}, {}}).first;
-    }
-    d_->face = &found->second;
-}
-
-void Surface::setFontName(const QString &name) { changeFont(&FontSpec::name, name); }
-void Surface::setFontSize(double points) { changeFont(&FontSpec::size, points); }
-void Surface::setFontBold(bool bold) { changeFont(&FontSpec::bold, bold); }
-void Surface::setFontItalic(bool italic) { changeFont(&FontSpec::italic, italic); }
-
-const QPaintDevice *Surface::measuringDevice() const
-{
-    if (d_->onPrinter())
-        return d_->printer;
-    if (!image_.isNull())
-        return &image_;
-    // An area on paper measures its texts as a screen image does, so that they take the same
-    // places (and a printer surface without a printer draws nothing anyway).
-    static const QImage screenImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return &screenImage;
-}
-
-QFontMetricsF Surface::metricsOn(const QFont &font) const
-{
-    return QFontMetricsF(font, measuringDevice());
-}
-
-const QFontMetricsF &Surface::metrics() const
-{
-    return d_->face->metrics;
-}
-
-std::unique_ptr<QTextLayout> Surface::layOut(const QString &text) const
-{
-    auto layout = std::make_unique<QTextLayout>(text, d_->face->font, measuringDevice());
-    QTextOption oneLine;
-    oneLine.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(oneLine);
-    layout->beginLayout();
-    layout->createLine().setPosition(QPointF(0, 0)); // one line, its top at 0
-    layout->endLayout();
-    return layout;
-}
-
-// The advance of a line laid out is the font metrics' horizontal advance of its text, to the
-// last bit: measuring and printing share one shaping of the text.
-double Surface::textWidth(const QString &text) const
-{
-    Face &face = *d_->face;
-    auto found = face.widths.constFind(text);
-    if (found == face.widths.constEnd()) {
-        auto layout = layOut(text);
-        makeRoom(face.widths);
-        found = face.widths.insert(text, layout->lineAt(0).horizontalAdvance());
-        d_->lastMeasured = (d_->lastMeasured + 1) % d_->measured.size();
-        d_->measured[d_->lastMeasured] = {&face, text, std::move(layout)};
-    }
-    return *found / unitsPerScaleUnit();
-}
-
-double Surface::textHeight(const QString &) const
-{
-    return metrics().height() / unitsPerScaleUnit();
-}
-
-const QList<QGlyphRun> &Surface::shaped(const QString &text) const
-{
-    Face &face = *d_->face;
-    auto found = face.glyphs.constFind(text);
-    if (found == face.glyphs.constEnd()) {
-        const auto measured = std::find_if(d_->measured.begin(), d_->measured.end(),
-                                           [&](const Impl::Measured &m) { return m.face == &face && m.text == text; });
-        const std::unique_ptr<QTextLayout> layout =
-            measured != d_->measured.end() ? std::exchange(*measured, {}).layout : layOut(text);
-        makeRoom(face.glyphs);
-        found = face.glyphs.insert(text, layout->glyphRuns());
-        // Printing on along the line moves past the text: its width comes with the layout.
-        if (!face.widths.contains(text)) {
-            makeRoom(face.widths);
-            face.widths.insert(text, layout->lineAt(0).horizontalAdvance());
-        }
-    }
-    return *found;
-}
-
-void Surface::drawTextHere(const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    QPainter *painter = activePainter();
-    if (!painter)
-        return;
-    const double k = unitsPerScaleUnit();
-    painter->setPen(foreColor);
-    // The glyph positions are relative to the top of the line, as currentY is.
-    const QPointF topLeft(currentX * k, currentY * k);
-    for (const QGlyphRun &run : shaped(text))
-        painter->drawGlyphRun(topLeft, run);
-}
-
-void Surface::print(const QString &text)
-{
-    drawTextHere(text);
-    endLine();
-}
-
-void Surface::printOn(const QString &text)
-{
-    drawTextHere(text);
-    currentX += textWidth(text);
-}
-
-void Surface::endLine()
-{
-    currentX = 0;
-    currentY += textHeight(QStringLiteral("W"));
 }
 
 // ---- Scale ----------------------------------------------------------------------------------
