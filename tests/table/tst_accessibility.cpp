@@ -167,7 +167,7 @@ void AccessibilityTest::togglesSayWhatTheyShow()
 void AccessibilityTest::cellsReadInTheClassificationsOrderAfterATour()
 {
     // A window of its own, which no card opened before has left without the focus.
-    TableWindow t(dir_.filePath(QStringLiteral("TOUR.TMP")));
+    TableWindow t;
     t.show();
     QAccessibleInterface *window = accessible(&t);
     const auto readingOrder = [window] {
