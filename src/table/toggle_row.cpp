@@ -4,6 +4,7 @@
 #include "table_layout.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 ToggleRow::ToggleRow(QWidget *window, ColouringMode initial, std::function<void(ColouringMode)> chosen)
     : chosen_(std::move(chosen))
