@@ -1,14 +1,14 @@
 #include "table_window.h"
 
-#include "app_dir.h"
+#include "access_keys.h"
 #include "accessible_controls.h"
+#include "app_dir.h"
 #include "artwork.h"
 #include "biography_window.h"
 #include "card_opener.h"
 #include "catalogue.h"
-#include "cell_description.h"
+#include "cell_painter.h"
 #include "classification_printout.h"
-#include "colouring.h"
 #include "framed_picture.h"
 #include "graph_menu.h"
 #include "graph_window.h"
@@ -19,22 +19,17 @@
 #include "printer_setup.h"
 #include "sample_cell.h"
 #include "search_window.h"
-#include "surface.h"
 #include "table_layout.h"
+#include "toggle_row.h"
 #include "widget_style.h"
 #include "zoom.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 namespace {
 
@@ -70,70 +65,22 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::buildButtons()
 {
-    searchButton_ = makeButton({"searchButton", "&Liste", "liste", TableLayout::kSearchButton, "recherche à partir du nom"},
-                               this);
-    connect(searchButton_, &QAbstractButton::clicked, this, &TableWindow::openSearch);
-
-    const QList<ColouringMode> toggled = toggledModes();
-    for (const ColouringMode mode : toggled) {
-        const ColouringModeDescription &description = describe(mode);
-        auto *button = makeButton(description.toggleCaption.toString(), description.togglePicture.toString(),
-                                  toggleGeometry(int(toggles_.size()), int(toggled.size())),
-                                  description.toggleToolTip.toString(), this);
-        button->setCheckable(true);
-        button->setChecked(mode == mode_);
-        toggles_.push_back({mode, button});
-    }
-    // Raised by the user's click and by a change of value from code alike.
-    for (const Toggle &toggle : toggles_)
-        connect(toggle.button, &QAbstractButton::toggled, this, [this, toggle] { toggleChanged(toggle); });
-
-    graphsButton_ = makeButton({"graphsButton", "&Graphes", "graphes", TableLayout::kGraphsButton, "représentations graphiques"},
-                               this);
-    printButton_ = makeButton({"printButton", "&Imprimer", "imprimer", {584, 0, 81, 41}, "Imprimer la classification"}, this);
-    helpButton_ = makeButton({"helpButton", "&Aide", "aide", {664, 0, 73, 41}, "Aide"}, this);
-    closeButton_ = makeButton({"closeButton", "&Fermer", "fermer", {736, 0, 65, 41},
-                               "sortie de l'application pour retrouver le module principal"}, this);
-    connect(graphsButton_, &QAbstractButton::clicked, this, &TableWindow::showGraphMenu);
-    connect(printButton_, &QAbstractButton::clicked, this, &TableWindow::printClassification);
-    connect(helpButton_, &QAbstractButton::clicked, this, &TableWindow::showHelp);
-    connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    shareAccessKeys();
-}
-
-// "&Familles" and "&Fermer" share Alt+F, "&Rayon atomique" and "Elém. &radioactifs" Alt+R. As on the
-// desktop, such a key presses none of its buttons: each press moves the keyboard focus to the next
-// of them (to the first, from anywhere else), and Space presses the focused one. So Alt+F twice
-// never closes anything. A key that only one button has presses it.
-void TableWindow::shareAccessKeys()
-{
-    QList<QKeySequence> keys;
-    QList<QList<QAbstractButton *>> buttonsByKey;
-    for (QAbstractButton *button : findChildren<GraphicalButton *>(Qt::FindDirectChildrenOnly)) {
-        const QKeySequence key = QKeySequence::mnemonic(button->text());
-        if (key.isEmpty())
-            continue;
-        const qsizetype k = keys.indexOf(key);
-        if (k < 0) {
-            keys.append(key);
-            buttonsByKey.append({button});
-        } else {
-            buttonsByKey[k].append(button);
-        }
-    }
-    for (qsizetype k = 0; k < keys.size(); ++k) {
-        const QList<QAbstractButton *> &buttons = buttonsByKey[k];
-        if (buttons.size() < 2)
-            continue;
-        for (QAbstractButton *button : buttons)
-            button->setShortcut(QKeySequence());
-        auto *shortcut = new QShortcut(keys[k], this);
-        connect(shortcut, &QShortcut::activated, this, [buttons] {
-            const auto focused = std::find(buttons.begin(), buttons.end(), QApplication::focusWidget());
-            const qsizetype next = focused == buttons.end() ? 0 : (focused - buttons.begin() + 1) % buttons.size();
-            buttons[next]->setFocus(Qt::ShortcutFocusReason);
-        });
-    }
+    // Each command button calls its slot when clicked.
+    const auto command = [this](const ButtonDesign &design, auto slot) {
+        GraphicalButton *button = makeButton(design, this);
+        connect(button, &QAbstractButton::clicked, this, slot);
+        return button;
+    };
+    command({"searchButton", "&Liste", "liste", TableLayout::kSearchButton, "recherche à partir du nom"}, &TableWindow::openSearch);
+    toggleRow_ = std::make_unique<ToggleRow>(this, mode_, [this](ColouringMode mode) { setColouringMode(mode); });
+    graphsButton_ = command({"graphsButton", "&Graphes", "graphes", TableLayout::kGraphsButton, "représentations graphiques"},
+                            &TableWindow::showGraphMenu);
+    command({"printButton", "&Imprimer", "imprimer", {584, 0, 81, 41}, "Imprimer la classification"},
+            &TableWindow::printClassification);
+    command({"helpButton", "&Aide", "aide", {664, 0, 73, 41}, "Aide"}, &TableWindow::showHelp);
+    command({"closeButton", "&Fermer", "fermer", {736, 0, 65, 41}, "sortie de l'application pour retrouver le module principal"},
+            &QWidget::close);
+    shareAccessKeys(this);
 }
 
 void TableWindow::buildCells()
@@ -184,8 +131,7 @@ void TableWindow::useDevicePixelRatio(qreal ratio)
         return;
     drawingRatio_ = ratio;
 
-    cellSurface_ = std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio);
-    spheres_ = std::make_unique<SphereCache>(TableLayout::kCellPicture, ratio);
+    cellPainter_ = std::make_unique<CellPainter>(ratio);
     legendBox_->useDrawingRatio(ratio);
 
     // Before the first frame, drawFirstFrame does this once at whatever ratio is then current.
@@ -208,24 +154,10 @@ void TableWindow::usePointingHand(qreal ratio)
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-// The 103 cells in the current colouring mode, each drawn on the one hidden surface and handed
-// to its cell as a picture, so that a change of mode never draws on the visible window cell by
-// cell.
 void TableWindow::drawCells()
 {
     legendBox_->hideStateConditions();
-    Surface &surface = *cellSurface_;
-    surface.fillStyle = Surface::FillStyle::Transparent;
-    const ColouringModeDescription &mode = describe(mode_);
-    const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, drawingRatio_);
-    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
-        const Element &element = catalogue::element(z);
-        surface.clear();
-        drawCellMark(surface, element, mode, trefoil, spheres_.get());
-        drawCellTexts(surface, element, mode);
-        cells_[z]->setPicture(surface.image().copy());
-        cells_[z]->setAccessibleDescription(cellDescription(element, mode_));
-    }
+    cellPainter_->paint(cells_, mode_);
 }
 
 void TableWindow::paintEvent(QPaintEvent *)
@@ -257,11 +189,7 @@ QImage TableWindow::cellPicture(int z) const
 
 GraphicalButton *TableWindow::toggleFor(ColouringMode mode) const
 {
-    for (const Toggle &toggle : toggles_) {
-        if (toggle.mode == mode)
-            return toggle.button;
-    }
-    return nullptr;
+    return toggleRow_->toggleFor(mode);
 }
 
 ElementCell *TableWindow::cell(int z) const
@@ -269,43 +197,12 @@ ElementCell *TableWindow::cell(int z) const
     return z >= catalogue::kFirstZ && z <= catalogue::kLastZ ? cells_[z] : nullptr;
 }
 
-void TableWindow::toggleChanged(const Toggle &toggle)
-{
-    // Changing another toggle's value from here raises its handler at once; the guard makes that
-    // nested call return without effect.
-    if (updatingToggles_)
-        return;
-    const QScopedValueRollback<bool> guard(updatingToggles_, true);
-    if (toggle.button->isChecked()) {
-        for (const Toggle &other : toggles_) {
-            if (other.button != toggle.button)
-                other.button->setChecked(false);
-        }
-        repaintToggles();
-        setColouringMode(toggle.mode);
-    } else {
-        // Every toggle up: the classification is not coloured.
-        repaintToggles();
-        setColouringMode(ColouringMode::None);
-    }
-}
-
-void TableWindow::repaintToggles()
-{
-    for (const Toggle &toggle : toggles_)
-        toggle.button->repaint();
-}
-
 void TableWindow::setColouringMode(ColouringMode mode)
 {
     if (mode == mode_)
         return;
     mode_ = mode;
-    if (!updatingToggles_) {
-        const QScopedValueRollback<bool> guard(updatingToggles_, true);
-        for (const Toggle &toggle : toggles_)
-            toggle.button->setChecked(toggle.mode == mode);
-    }
+    toggleRow_->show(mode);
     drawCells();
     if (!describe(mode).legend.empty()) {
         legendBox_->draw(mode_);

@@ -6,6 +6,7 @@
 
 #include "backdrop.h"
 #include "catalogue.h"
+#include "cell_painter.h"
 #include "colouring_modes.h"
 #include "help_viewer.h"
 #include "main_window_link.h"
@@ -18,7 +19,6 @@
 #include <array>
 #include <memory>
 #include <utility>
-#include <vector>
 
 class BiographyWindow;
 class BorderedLabel;
@@ -29,13 +29,11 @@ class GraphMenu;
 class LegendBox;
 class GraphicalButton;
 class LinkLabel;
-class QLabel;
 class QMenu;
 class QScreen;
 class SampleCell;
 class SearchWindow;
-class SphereCache;
-class Surface;
+class ToggleRow;
 namespace graph {
 enum class GraphKind;
 }
@@ -101,19 +99,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    struct Toggle {
-        ColouringMode mode;
-        GraphicalButton *button;
-    };
-
     void buildButtons();
     void buildCells();
-    void shareAccessKeys();
 
     void startUp();
     void usePointingHand(qreal ratio);
-    // A toggle went up or down, by the user or from here.
-    void toggleChanged(const Toggle &toggle);
     void drawCells();
     // Surfaces, pictures and pointer at the device-pixel ratio of the window's screen; a change
     // of ratio draws the cells and the legend again.
@@ -121,7 +111,6 @@ private:
     // The window, its controls and the card at `factor`, the layout in the middle of the window.
     void zoomTo(qreal factor);
     void followScreen(QScreen *where);
-    void repaintToggles();
     // A cell took the focus; moved there by the keyboard, it shows its ring and the sample cell
     // shows its element.
     void cellFocused(int z, Qt::FocusReason reason);
@@ -129,18 +118,11 @@ private:
     void hideFocusRing();
 
     ColouringMode mode_ = kInitialColouringMode;
-    // Set while the toggles are being brought in line with a click: the toggles' own handlers,
-    // raised by those changes, must then do nothing.
-    bool updatingToggles_ = false;
 
-    GraphicalButton *searchButton_ = nullptr;
-    std::vector<Toggle> toggles_;
+    std::unique_ptr<ToggleRow> toggleRow_;
     GraphicalButton *graphsButton_ = nullptr;
-    GraphicalButton *printButton_ = nullptr;
-    GraphicalButton *helpButton_ = nullptr;
-    GraphicalButton *closeButton_ = nullptr;
     std::unique_ptr<SampleCell> sampleCell_;
-    std::array<ElementCell *, catalogue::kLastZ + 1> cells_{}; // by Z; slot 0 stays empty
+    CellPainter::Cells cells_{};
     int tabbedCell_ = 1;                     // the cell that the Tab key reaches
     std::unique_ptr<LegendBox> legendBox_;
     LinkLabel *biographyLink_ = nullptr;
@@ -149,8 +131,7 @@ private:
 
     qreal drawingRatio_ = 0;
     bool firstFrameDrawn_ = false;
-    std::unique_ptr<Surface> cellSurface_;   // the hidden surface on which each cell is drawn: 39 × 47
-    std::unique_ptr<SphereCache> spheres_;   // the atomic-radius spheres at the cell surface's ratio
+    std::unique_ptr<CellPainter> cellPainter_;
     Backdrop backdrop_;
     QCursor hand_;
     SearchWindow *searchWindow_ = nullptr;   // while the search window is open

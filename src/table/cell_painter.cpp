@@ -1,0 +1,33 @@
+#include "cell_painter.h"
+
+#include "artwork.h"
+#include "cell_description.h"
+#include "colouring.h"
+#include "framed_picture.h"
+#include "surface.h"
+#include "table_layout.h"
+
+CellPainter::CellPainter(qreal ratio)
+    : ratio_(ratio)
+    , surface_(std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio))
+    , spheres_(std::make_unique<SphereCache>(TableLayout::kCellPicture, ratio))
+{
+}
+
+CellPainter::~CellPainter() = default;
+
+void CellPainter::paint(const Cells &cells, ColouringMode mode)
+{
+    Surface &surface = *surface_;
+    surface.fillStyle = Surface::FillStyle::Transparent;
+    const ColouringModeDescription &description = describe(mode);
+    const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, ratio_);
+    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
+        const Element &element = catalogue::element(z);
+        surface.clear();
+        drawCellMark(surface, element, description, trefoil, spheres_.get());
+        drawCellTexts(surface, element, description);
+        cells[z]->setPicture(surface.image().copy());
+        cells[z]->setAccessibleDescription(cellDescription(element, mode));
+    }
+}

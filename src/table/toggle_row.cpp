@@ -1,0 +1,70 @@
+#include "toggle_row.h"
+
+#include "graphical_button.h"
+#include "table_layout.h"
+
+#include <QScopedValueRollback>
+#include <utility>
+
+ToggleRow::ToggleRow(QWidget *window, ColouringMode initial, std::function<void(ColouringMode)> chosen)
+    : chosen_(std::move(chosen))
+{
+    const QList<ColouringMode> toggled = toggledModes();
+    for (const ColouringMode mode : toggled) {
+        const ColouringModeDescription &description = describe(mode);
+        auto *button = makeButton(description.toggleCaption.toString(), description.togglePicture.toString(),
+                                  toggleGeometry(int(toggles_.size()), int(toggled.size())),
+                                  description.toggleToolTip.toString(), window);
+        button->setCheckable(true);
+        button->setChecked(mode == initial);
+        toggles_.push_back({mode, button});
+    }
+    // Raised by the user's click and by a change of value from code alike.
+    for (const Toggle &toggle : toggles_)
+        QObject::connect(toggle.button, &QAbstractButton::toggled, window, [this, toggle] { changed(toggle); });
+}
+
+void ToggleRow::show(ColouringMode mode)
+{
+    if (updating_)
+        return;
+    const QScopedValueRollback<bool> guard(updating_, true);
+    for (const Toggle &toggle : toggles_)
+        toggle.button->setChecked(toggle.mode == mode);
+}
+
+GraphicalButton *ToggleRow::toggleFor(ColouringMode mode) const
+{
+    for (const Toggle &toggle : toggles_) {
+        if (toggle.mode == mode)
+            return toggle.button;
+    }
+    return nullptr;
+}
+
+void ToggleRow::changed(const Toggle &toggle)
+{
+    // Changing another toggle's value from here raises its handler at once; the guard makes that
+    // nested call return without effect.
+    if (updating_)
+        return;
+    const QScopedValueRollback<bool> guard(updating_, true);
+    if (toggle.button->isChecked()) {
+        for (const Toggle &other : toggles_) {
+            if (other.button != toggle.button)
+                other.button->setChecked(false);
+        }
+        repaint();
+        chosen_(toggle.mode);
+    } else {
+        // Every toggle up: the classification is not coloured.
+        repaint();
+        chosen_(ColouringMode::None);
+    }
+}
+
+void ToggleRow::repaint()
+{
+    for (const Toggle &toggle : toggles_)
+        toggle.button->repaint();
+}
