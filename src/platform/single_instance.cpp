@@ -138,8 +138,7 @@ class LineConnection : public QObject {
 public:
     using LineHandler = std::function<void(LineConnection &connection, const std::optional<QByteArray> &line)>;
 
-    LineConnection(int socket, LineHandler handler, std::chrono::milliseconds idleLimit = {},
-                   QObject *parent = nullptr)
+    LineConnection(int socket, LineHandler handler, std::chrono::milliseconds idleLimit = {}, QObject *parent = nullptr)
         : QObject(parent)
         , socket_(socket)
         , notifier_(socket, QSocketNotifier::Read)
@@ -260,8 +259,9 @@ void SingleInstance::listen()
     listeningSocket_ = newSocket();
     // Bound inside the private folder, the socket is never within anybody else's reach.
     const bool listening = listeningSocket_ >= 0
-        && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::listen(listeningSocket_, SOMAXCONN) == 0;
+                           && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
+                                  == 0
+                           && ::listen(listeningSocket_, SOMAXCONN) == 0;
     if (!listening) {
         qCWarning(platformLog, "cannot listen on %s (%s); a later start will not find this copy",
                   qUtf8Printable(socketPath_), std::strerror(errno));

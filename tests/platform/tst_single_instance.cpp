@@ -82,7 +82,7 @@ QString ownFolderName()
 bool makeFolder(const QString &path, mode_t mode)
 {
     return ::mkdir(QFile::encodeName(path).constData(), mode) == 0
-        && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+           && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 // An owner that is not the user running the tests: only root can give a file away.
