@@ -233,6 +233,8 @@ bool SingleInstance::claim()
                       qUtf8Printable(lockPath_));
             return true;
         }
+        if (removeUnreadableLock())
+            continue;
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
         if (askRunningCopy(left))
             return false;
@@ -244,6 +246,17 @@ bool SingleInstance::claim()
         }
         QThread::msleep(kRetryPauseMs);
     }
+}
+
+bool SingleInstance::removeUnreadableLock()
+{
+    // A copy killed between creating the lock file and writing its process id into it leaves an
+    // empty file, which Qt never takes for a stale lock: every later start would wait for an
+    // answer and end. Qt removes a lock file only when no live process holds it locked, and a
+    // copy holds it from the moment it creates it, so a copy writing its lock keeps it.
+    qint64 pid = 0;
+    QString host, application;
+    return !lock_->getLockInfo(&pid, &host, &application) && lock_->removeStaleLockFile();
 }
 
 void SingleInstance::listen()
