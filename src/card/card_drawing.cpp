@@ -41,7 +41,6 @@ constexpr double kRightColumn = 0.57;
 constexpr double kDescriptionWidth = 0.38;
 
 // Pictures painted onto the card, rendered at the resolution of the surface they go to.
-const QString kTrefoilPicture = QStringLiteral(":/icons/trefoil.svg");
 const QString kMetalPicture = QStringLiteral(":/card/metal.svg");
 constexpr QSize kMetalPictureSize{110, 24};
 // What the metals' mark reads.
@@ -213,7 +212,7 @@ void CardPainter::drawIsotopes()
     layout.pieLegendTop = nearest(layout.pieCentre.y() - 3.5 * s.textHeight(kW));
     layout.electronicStructureTop = nearest(layout.pieLegendTop + 11 * s.textHeight(QStringLiteral("X")));
     s.fillStyle = Surface::FillStyle::Solid;
-    if (e.isotopes == u"aucun")
+    if (e.isotopes == kNoNaturalIsotope)
         drawNoStableIsotope();
     else
         drawPie();
@@ -278,7 +277,7 @@ void CardPainter::drawNoStableIsotope()
     const int yc = layout.pieCentre.y();
     s.fillColor = kOrange;
     s.circle(xc, yc, layout.pieRadius, Qt::black);
-    s.drawPicture(artwork(kTrefoilPicture, kCardTrefoilSize, s.devicePixelRatio()),
+    s.drawPicture(artwork(QString::fromLatin1(kTrefoilResource), kCardTrefoilSize, s.devicePixelRatio()),
                   xc - kCardTrefoilSize.width() / 2.0, yc - kCardTrefoilSize.height() / 2.0);
     s.setFontSize(10);
     s.setFontBold(true);

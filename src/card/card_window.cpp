@@ -7,13 +7,14 @@
 #include "main_window_link.h"
 #include "numbers.h"
 #include "picture_area.h"
-#include "pressable_accessible.h"
 #include "printer_setup.h"
 #include "surface.h"
+#include "table_layout.h"
 #include "widget_style.h"
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -44,22 +45,6 @@ qreal screenRatio(MainWindowLink &link)
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-// Assistive technologies see the printer and the arrows, which take the focus, as buttons, and
-// the cell picture as a picture.
-class PictureAreaAccessible : public PressableAccessible {
-public:
-    explicit PictureAreaAccessible(QWidget *area) : PressableAccessible(area, QAccessible::Button) {}
-
-    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
-    QStringList actionNames() const override
-    {
-        return pressable() ? PressableAccessible::actionNames() : QAccessibleWidget::actionNames();
-    }
-
-private:
-    bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
-};
-
 // The card's announcement, a control that is never shown: screen readers speak a notification
 // as they are told it appears.
 const QString kAnnouncement = QStringLiteral("announcement");
@@ -67,7 +52,7 @@ const QString kAnnouncement = QStringLiteral("announcement");
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
     if (className == QLatin1String("PictureArea"))
-        return new PictureAreaAccessible(static_cast<QWidget *>(object));
+        return accessiblePictureArea(static_cast<PictureArea *>(object));
     if (className == QLatin1String("QWidget") && object->objectName() == kAnnouncement)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
@@ -174,7 +159,7 @@ void CardWindow::createControls()
 
     cellPicture_ = new PictureArea(this, true);
     cellPicture_->setObjectName(QStringLiteral("cellPicture"));
-    cellPicture_->setGeometry(608, 48, 41, 49);
+    cellPicture_->setGeometry(QRect(QPoint(608, 48), TableLayout::kCellFrame));
 
     announcement_ = new QWidget(this);
     announcement_->setObjectName(kAnnouncement);
@@ -347,8 +332,9 @@ void CardWindow::moveTo(Neighbour which)
 
 void CardWindow::announceCard()
 {
-    // The focus stays where it is: the card's name and texts appear as a notification.
-    announcement_->setAccessibleName(accessibleName() + QLatin1Char('\n') + accessibleDescription());
+    // The focus stays where it is: the card's name appears as a notification, which screen
+    // readers such as Orca speak in the card's context, its texts (its description) with it.
+    announcement_->setAccessibleName(accessibleName());
     tellScreenReaders(announcement_, QAccessible::ObjectShow);
 }
 

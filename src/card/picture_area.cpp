@@ -1,5 +1,6 @@
 #include "picture_area.h"
 
+#include "pressable_accessible.h"
 #include "widget_style.h"
 #include "zoom.h"
 
@@ -49,4 +50,27 @@ void PictureArea::keyPressEvent(QKeyEvent *event)
         activate();
     else
         QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+class PictureAreaAccessible : public PressableAccessible {
+public:
+    explicit PictureAreaAccessible(QWidget *area) : PressableAccessible(area, QAccessible::Button) {}
+
+    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
+    QStringList actionNames() const override
+    {
+        return pressable() ? PressableAccessible::actionNames() : QAccessibleWidget::actionNames();
+    }
+
+private:
+    bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
+};
+
+} // namespace
+
+QAccessibleInterface *accessiblePictureArea(PictureArea *area)
+{
+    return new PictureAreaAccessible(area);
 }

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 class PictureArea : public QWidget {
     Q_OBJECT
 public:
@@ -36,3 +38,7 @@ private:
     QImage picture_;
     bool bordered_;
 };
+
+// What assistive technologies see of `area`: a button when it takes the focus (the printer, the
+// arrows), a picture otherwise (the cell).
+QAccessibleInterface *accessiblePictureArea(PictureArea *area);

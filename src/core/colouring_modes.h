@@ -2,7 +2,7 @@
 // The ways of colouring the classification, described in one table: for each mode, the toggle
 // that chooses it, what an element is in it (its category), how its cell is marked, its legend,
 // the title of its printout and the colours of the card's frame. A new mode is a new row of the
-// table (and the artwork of its toggle).
+// table, its enumerator and the artwork of its toggle (and, for new categories, their colours).
 
 #include "element.h"
 
@@ -67,20 +67,20 @@ struct ColouringModeDescription {
     ColouringMode mode;
     // The toggle button that chooses the mode: caption with its access key, picture, tool-tip.
     // The mode without colouring has no toggle: it is what remains when every toggle is up.
-    QStringView toggleCaption;
-    QStringView togglePicture;
-    QStringView toggleToolTip;
+    QStringView toggleCaption{};
+    QStringView togglePicture{};
+    QStringView toggleToolTip{};
     // The line under the printout's main title; empty when there is none.
-    QStringView printedTitle;
+    QStringView printedTitle{};
     Category (*categoryOf)(const Element &element);
     // What a screen reader says of the element's cell in the mode: the words of its category, or
     // what else its mark shows; empty where the cell shows nothing of it.
     QString (*markWords)(const Element &element);
-    CellMark cellMark;
-    bool showsSymbol;            // in the cells; the sphere of the atomic radius takes its place
-    bool legendHasTrefoil;       // the radioactivity sign stands in the legend, beside its text
-    bool showsStateConditions;   // the label that names the conditions of the physical states
-    std::span<const LegendItem> legend;
+    CellMark cellMark = CellMark::None;
+    bool showsSymbol = true;            // in the cells; the sphere of the atomic radius takes its place
+    bool legendHasTrefoil = false;      // the radioactivity sign stands in the legend, beside its text
+    bool showsStateConditions = false;  // the label that names the conditions of the physical states
+    std::span<const LegendItem> legend{};
 };
 
 // Every mode, the one without colouring first, then in the order of their toggles.

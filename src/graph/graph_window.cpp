@@ -1,13 +1,29 @@
 #include "graph_window.h"
 
 #include "catalogue.h"
+#include "fonts.h"
+#include "graph_export.h"
+#include "graph_plot.h"
+#include "read_out_label.h"
+#include "graph_value_table.h"
 #include "main_window_link.h"
+#include "printer_setup.h"
 #include "surface.h"
 #include "zoom.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -15,16 +31,26 @@ using namespace graph;
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-
 // Client area of the main window as it is laid out, used if there is no main window to copy.
-constexpr QSize kDesignClientSize(801, 542);
+constexpr QSize kDesignClientSize = kPlotSize;
 
-// Where the cross-hair follows the pointer, both edges included.
-constexpr QRect kCrossHairArea(QPoint(kAxisLeft, kAxisTop), QPoint(kCrossHairRight, kAxisBottom));
+// The read-out takes the band above the plot, which every graph leaves blank: under the plot,
+// the Z labels of the nucleon and radius graphs reach the window's last rows.
+constexpr QRect kReadOutArea(250, 0, 490, 19);
+
+// Where the save dialog opens: the last folder a graph was saved to, for the rest of the session.
+// The program keeps no settings between runs, on computers that a whole class shares.
+QString &saveFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+// A menu or dialog of `window` at its zoom, in the presentation mode.
+void zoomLikeWindow(QWidget *widget, const QWidget *window)
+{
+    widget->setFont(zoom::scaled(widget->font(), zoom::factor(window)));
+}
 
 // Dashed and green, the cross-hair stands out from the black axes, the grey graduations, the
 // blue data and the red reference line it crosses.
@@ -46,6 +72,17 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     // paintEvent covers the whole client area with the drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+
+    // The window's font is the plot's, which the read-out takes. The read-out takes the focus
+    // too, so that screen readers speak each new element.
+    setFont(makeFont(kPlotFont));
+    readOut_ = new ReadOutLabel(graph_, this);
+    readOut_->setObjectName(QStringLiteral("readOut"));
+    readOut_->setGeometry(kReadOutArea);
+    readOut_->setFocusPolicy(Qt::StrongFocus);
+    readOut_->setAccessibleDescription(QStringLiteral("les éléments et leurs valeurs ; le réticule est sur l'élément choisi"));
+    readOut_->setMouseTracking(true);
+    createActions();
     plot();
     zoom::adopt(this);
 }
@@ -59,26 +96,120 @@ const QImage &GraphWindow::image() const
 
 void GraphWindow::plot()
 {
-    axisY_ = graph_.axisY;
     if (surface_)
         surface_->clear();
     fitOverMainWindow();
     update();
-
-    surface_->setFontName(QStringLiteral("Arial"));
-    surface_->setFontSize(10);
-    surface_->foreColor = kBlack;
-    drawHorizontalAxis();
-
     setWindowTitle(graph_.caption.toString());
-    setAccessibleDescription(QStringLiteral("Graphique : %1 en fonction du numéro atomique (Z). "
-                                            "Les flèches du clavier déplacent le réticule.")
-                                 .arg(graph_.axisTitle.toString()));
-    drawVerticalAxis();
-    if (graph_.kind == GraphKind::Nucleons)
-        drawIsotopes();
-    else
-        drawCurve();
+    setAccessibleDescription(
+        QStringLiteral("Graphique : %1 en fonction du numéro atomique (Z), de l'hydrogène (Z = 1) au lawrencium (Z = 103). "
+                       "Page suivante et Page précédente passent à l'élément suivant et au précédent, Début et Fin au "
+                       "premier et au dernier ; les flèches déplacent le réticule. Ctrl+T affiche le tableau des valeurs.")
+            .arg(graph_.axisTitle.toString()));
+    drawGraph(*surface_, graph_);
+}
+
+void GraphWindow::createActions()
+{
+    addCommand(QStringLiteral("Imprimer le graphe…"), QKeySequence::Print, &GraphWindow::print);
+    addCommand(QStringLiteral("Enregistrer l'image…"), QKeySequence::Save, &GraphWindow::saveImage);
+    addCommand(QStringLiteral("Copier l'image"), QKeySequence::Copy, &GraphWindow::copyImage);
+    addCommand(QStringLiteral("Tableau des valeurs…"), QKeySequence(Qt::CTRL | Qt::Key_T), &GraphWindow::showValueTable);
+}
+
+void GraphWindow::addCommand(const QString &text, const QKeySequence &keys, void (GraphWindow::*command)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+    commands_.append(action);
+}
+
+void GraphWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("graphCommands"));
+    menu.addActions(commands_);
+    zoomLikeWindow(&menu, this);
+    menu.exec(event->globalPos());
+}
+
+QString GraphWindow::readOut() const
+{
+    return readOut_->text();
+}
+
+void GraphWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setColorMode(QPrinter::Color);
+    printer.setDocName(graph_.menuItem.toString()); // names the suggested PDF file
+    if (!showPrinterSetup(printer, this))
+        return;
+    printDocument(printer, this, [this](Surface &page, int copies) { graph::printGraph(page, graph_, copies); });
+}
+
+void GraphWindow::saveImage()
+{
+    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image du graphe"));
+    dialog.setObjectName(QStringLiteral("saveImageDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog: in French with Qt's translations, and zoomed with the window.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList endings{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    const QStringList filters{QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image SVG (*.svg)"),
+                              QStringLiteral("Document PDF (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(endings[0]);
+    dialog.setDirectory(saveFolder());
+    const QString name = graph_.menuItem.toString();
+    dialog.selectFile(name + QStringLiteral(".png"));
+    // Choosing a format changes the ending of the name proposed.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const QString ending = endings.value(filters.indexOf(filter), endings[0]);
+        dialog.setDefaultSuffix(ending);
+        dialog.selectFile(name + QLatin1Char('.') + ending);
+    });
+    zoomLikeWindow(&dialog, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    saveFolder() = QFileInfo(fileName).absolutePath();
+    saveImageTo(fileName);
+}
+
+bool GraphWindow::saveImageTo(const QString &fileName)
+{
+    // PNG at twice the screen's sharpness, for printed worksheets.
+    const QString error = graph::saveGraph(graph_, fileName, 2 * devicePixelRatioF());
+    if (error.isEmpty())
+        return true;
+    reportFailure(QStringLiteral("Enregistrer l'image"),
+                  QStringLiteral("L'image du graphe n'a pas pu être enregistrée dans « %1 ».")
+                      .arg(QDir::toNativeSeparators(fileName)),
+                  error);
+    return false;
+}
+
+void GraphWindow::copyImage()
+{
+    QGuiApplication::clipboard()->setImage(graph::graphImage(graph_, 2 * devicePixelRatioF()));
+}
+
+void GraphWindow::showValueTable()
+{
+    graph::showValueTable(graph_, readOut_->z(), this, zoom::factor(this));
+}
+
+void GraphWindow::reportFailure(const QString &title, const QString &what, const QString &why)
+{
+    QMessageBox box(QMessageBox::Warning, title, what, QMessageBox::Ok, this);
+    box.setInformativeText(why);
+    zoomLikeWindow(&box, this);
+    box.exec();
 }
 
 // The window takes the main window's place and size; the drawing is as large as its client area.
@@ -100,101 +231,6 @@ void GraphWindow::fitOverMainWindow()
         surface_ = std::make_unique<Surface>(clientSize, Qt::white, pixelRatio);
 }
 
-void GraphWindow::drawHorizontalAxis()
-{
-    Surface &s = *surface_;
-    const int y = axisY_;
-    s.line(kAxisLeft, y, kAxisRight, y, kBlack);
-    s.line(kAxisRight - 10, y - 5, kAxisRight, y, kBlack);
-    s.line(kAxisRight - 10, y + 5, kAxisRight, y, kBlack);
-
-    // The graduations run two places past lawrencium (103).
-    for (int z = 1; z <= 105; ++z) {
-        const int x = columnOfZ(z);
-        s.line(x, y - 2, x, y + 3, kGrey);
-    }
-    for (int z = 10; z <= 100; z += 10) {
-        const int x = columnOfZ(z);
-        s.line(x, y - 3, x, y + 4, kBlack);
-        const QString label = QString::number(z);
-        s.currentX = x - s.textWidth(label) / 2;
-        s.currentY = y + 2;
-        s.print(label);
-    }
-
-    s.currentX = 650;
-    s.currentY = y - 24;
-    s.print(QStringLiteral("Numéro atomique (Z)"));
-}
-
-void GraphWindow::drawVerticalAxis()
-{
-    const GraphDescription &kind = graph_;
-    Surface &s = *surface_;
-    s.line(kAxisLeft, kAxisTop, kAxisLeft, kAxisBottom, kBlack);
-    s.line(kAxisLeft, kAxisTop, kAxisLeft + 5, kAxisTop + 10, kBlack);
-    s.line(kAxisLeft, kAxisTop, kAxisLeft - 5, kAxisTop + 10, kBlack);
-
-    // Minor ticks first, so that the major ones are drawn over them.
-    const TickRange &minor = kind.minorTicks;
-    for (int v = minor.first; v <= minor.last; v += minor.step) {
-        const double y = tickY(kind, v, axisY_);
-        s.line(kAxisLeft - 2, y, kAxisLeft + 3, y, kGrey);
-    }
-    const TickRange &major = kind.majorTicks;
-    for (int v = major.first; v <= major.last; v += major.step) {
-        const double y = tickY(kind, v, axisY_);
-        s.line(kAxisLeft - 3, y, kAxisLeft + 4, y, kBlack);
-        // Right-aligned against x = 75 and centred on the tick.
-        const QString label = tickLabel(kind, v);
-        s.currentX = kAxisLeft - 5 - s.textWidth(label);
-        s.currentY = y - s.textHeight(label) / 2;
-        s.print(label);
-    }
-
-    s.currentX = kAxisLeft + 10;
-    s.currentY = kAxisTop;
-    s.print(kind.axisTitle.toString());
-}
-
-// One point for each natural isotope of each element, under the red line A = 2 Z that the
-// light nuclei follow and the heavy ones rise above.
-void GraphWindow::drawIsotopes()
-{
-    Surface &s = *surface_;
-    s.line(kAxisLeft, kAxisBottom, 680, 120, kRed);
-    s.foreColor = kRed;
-    s.currentX = 685;
-    s.currentY = 110;
-    s.print(QStringLiteral("A = 2 Z"));
-
-    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
-        for (const IsotopePair &isotope : catalogue::element(z).isotopePairs())
-            s.setPixel(columnOfZ(z), kAxisBottom - 2 * isotope.massNumber, kBlue);
-    }
-}
-
-// A polyline through every element that has a value: an element without one is bridged by the
-// segment from the previous element to the next.
-void GraphWindow::drawCurve()
-{
-    Surface &s = *surface_;
-    bool started = false;
-    for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
-        const float p = curveValue(graph_.kind, catalogue::element(z));
-        if (p == 0)
-            continue;
-        const int x = columnOfZ(z);
-        const int y = axisY_ - curveHeight(graph_.kind, p);
-        if (started) {
-            s.lineTo(x, y, kBlue);
-        } else {
-            s.setPixel(x, y, kBlue);
-            started = true;
-        }
-    }
-}
-
 void GraphWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // The pixel of the drawing under the pointer.
@@ -213,7 +249,7 @@ void GraphWindow::moveCrossHair(QPoint pixel)
 {
     const int x = pixel.x();
     const int y = pixel.y();
-    if (!kCrossHairArea.contains(pixel)) {
+    if (!kPlottingArea.contains(pixel)) {
         hideCrossHair();
         return;
     }
@@ -228,10 +264,16 @@ void GraphWindow::moveCrossHair(QPoint pixel)
     verticalHair_.x1 = x;
     verticalHair_.y1 = y;
     verticalHair_.x2 = x;
-    verticalHair_.y2 = axisY_;
+    verticalHair_.y2 = graph_.axisY;
     horizontalHair_.visible = true;
     verticalHair_.visible = true;
     repaintCrossHair(horizontalBefore, verticalBefore);
+    showReadOut(x);
+}
+
+void GraphWindow::showReadOut(int x)
+{
+    readOut_->showElement(x < 0 ? 0 : graph::nearestZ(x));
 }
 
 void GraphWindow::hideCrossHair()
@@ -243,6 +285,7 @@ void GraphWindow::hideCrossHair()
     if (testAttribute(Qt::WA_SetCursor))
         unsetCursor();
     repaintCrossHair(horizontalBefore, verticalBefore);
+    showReadOut(-1);
 }
 
 void GraphWindow::keyPressEvent(QKeyEvent *event)
@@ -253,6 +296,12 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right: step = QPoint(1, 0); break;
     case Qt::Key_Up: step = QPoint(0, -1); break;
     case Qt::Key_Down: step = QPoint(0, 1); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        stepToElement(event->key());
+        return;
     default:
         QDialog::keyPressEvent(event);
         return;
@@ -260,14 +309,33 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
     // The first key shows the cross-hair in the middle; the next ones move it from wherever it
     // stands, the pointer's place included.
     if (!horizontalHair_.visible) {
-        moveCrossHair(kCrossHairArea.center());
+        moveCrossHair(kPlottingArea.center());
         return;
     }
     if (event->modifiers() & Qt::ShiftModifier)
         step *= 10;
     const QPoint to = QPoint(verticalHair_.x1, horizontalHair_.y1) + step;
-    moveCrossHair(QPoint(std::clamp(to.x(), kCrossHairArea.left(), kCrossHairArea.right()),
-                         std::clamp(to.y(), kCrossHairArea.top(), kCrossHairArea.bottom())));
+    moveCrossHair(QPoint(std::clamp(to.x(), kPlottingArea.left(), kPlottingArea.right()),
+                         std::clamp(to.y(), kPlottingArea.top(), kPlottingArea.bottom())));
+}
+
+// The cross-hair goes to the point of an element: the next or the previous one from where it
+// stands (from its column, or the nearest column on either side), the first or the last. Hidden,
+// it starts from hydrogen forwards and from lawrencium backwards.
+void GraphWindow::stepToElement(int key)
+{
+    const bool shown = horizontalHair_.visible;
+    const int fromAxis = verticalHair_.x1 - kAxisLeft; // the columns are 6 pixels apart
+    int z = catalogue::kFirstZ;
+    switch (key) {
+    case Qt::Key_PageDown: z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ; break;
+    case Qt::Key_PageUp: z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ; break;
+    case Qt::Key_End: z = catalogue::kLastZ; break;
+    default: break;
+    }
+    z = std::clamp(z, catalogue::kFirstZ, catalogue::kLastZ);
+    const QPoint point = graph::pointOf(graph_, catalogue::element(z));
+    moveCrossHair(QPoint(point.x(), std::clamp(point.y(), kPlottingArea.top(), kPlottingArea.bottom())));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The graph window: one property of the elements plotted against Z, drawn once when the window
-// opens and kept as a persistent image, with a cross-hair that links the pointer to both axes.
+// opens and kept as a persistent image, with a cross-hair that links the pointer to both axes and
+// a read-out that names the element under it. The graph can be printed, saved and copied.
 // The main window opens it afresh for each graph: `GraphWindow graph(link, kind); graph.exec();`.
 
 #include "graph_kinds.h"
@@ -11,7 +12,12 @@
 #include <memory>
 
 class MainWindowLink;
+class QAction;
 class Surface;
+
+namespace graph {
+class ReadOutLabel;
+}
 
 class GraphWindow : public QDialog {
     Q_OBJECT
@@ -25,37 +31,55 @@ public:
     void plot();
 
     // The pointer is at `pixel` of the client area: inside the plotting rectangle the cross-hair
-    // follows it, outside it disappears.
+    // follows it and the read-out names the nearest element, outside both disappear.
     void moveCrossHair(QPoint pixel);
 
     // The persistent drawing of the graph.
     const QImage &image() const;
     // Row of the horizontal axis.
-    int axisY() const { return axisY_; }
+    int axisY() const { return graph_.axisY; }
     const LineControl &horizontalHair() const { return horizontalHair_; }
     const LineControl &verticalHair() const { return verticalHair_; }
+    // The line under the plot that names the element under the cross-hair; empty without it.
+    QString readOut() const;
+
+    // The graph on a printer chosen in the printer dialog (Ctrl+P).
+    void print();
+    // The graph as a PNG, SVG or PDF file chosen in a file dialog (Ctrl+S).
+    void saveImage();
+    // Writes the graph to `fileName`, saying in a message why it could not; true if written.
+    bool saveImageTo(const QString &fileName);
+    // The graph on the clipboard, as an image (Ctrl+C).
+    void copyImage();
+    // Every element's value in a table, for reading rather than looking (Ctrl+T).
+    void showValueTable();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // The arrow keys move the cross-hair by one pixel, ten with Shift, inside the plotting
-    // rectangle; the first one shows it in the middle.
+    // rectangle; the first one shows it in the middle. Page Down and Page Up take it to the next
+    // and the previous element's point, Home and End to hydrogen's and lawrencium's.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fitOverMainWindow();
-    void drawHorizontalAxis();
-    void drawVerticalAxis();
-    void drawIsotopes();
-    void drawCurve();
+    void createActions();
+    void addCommand(const QString &text, const QKeySequence &keys, void (GraphWindow::*command)());
+    void showReadOut(int x);
+    void stepToElement(int key);
     void hideCrossHair();
     void repaintCrossHair(const QRect &horizontalBefore, const QRect &verticalBefore);
+    // Tells the user, in a message box, that `what` failed and why.
+    void reportFailure(const QString &title, const QString &what, const QString &why);
 
     MainWindowLink &link_;
     const graph::GraphDescription &graph_;
-    int axisY_ = 0;
     std::unique_ptr<Surface> surface_;
     LineControl horizontalHair_;
     LineControl verticalHair_;
+    graph::ReadOutLabel *readOut_ = nullptr;
+    QList<QAction *> commands_;
 };

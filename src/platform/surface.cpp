@@ -198,6 +198,12 @@ Surface::Surface(QPagedPaintDevice *printer)
     beginPrinting(printer, printer);
 }
 
+Surface::Surface(QPaintDevice *device)
+    : d_(std::make_unique<Impl>())
+{
+    beginPrinting(device, nullptr);
+}
+
 Surface::Surface(QImage *page)
     : d_(std::make_unique<Impl>())
 {

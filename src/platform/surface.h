@@ -39,6 +39,9 @@ public:
     // A surface over a printer (or any paged device): coordinates in device pixels, fonts and
     // pictures at their physical size for the device's resolution.
     explicit Surface(QPagedPaintDevice *printer);
+    // A printer surface over `device`, a one-page vector device such as an SVG generator: drawn
+    // as on a printer, in the device's own units, with no further page.
+    explicit Surface(QPaintDevice *device);
     // A printer surface over `page`, an image standing for a printer whose resolution is the
     // image's dots per inch: printouts drawn on it can be checked pixel by pixel.
     explicit Surface(QImage *page);

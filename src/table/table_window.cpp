@@ -94,12 +94,58 @@ QLabel *makeLabel(const QString &text, const QRect &geometry, Qt::Alignment alig
     return label;
 }
 
+// The window as assistive technologies read it: its controls in the order they were built, the
+// cells in the order of the classification. A cell that takes the keyboard focus is raised over its
+// neighbours, which moves it to the end of the window's children; read in that order, the table
+// would come out in the order of a keyboard tour.
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> order = readingOrder();
+        return index >= 0 && index < order.size() ? order[index] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(readingOrder().indexOf(child));
+    }
+
+private:
+    // The children as the widget lists them, the cells gathered where the first of them stands
+    // and put back in the order of Z.
+    QList<QAccessibleInterface *> readingOrder() const
+    {
+        QList<QAccessibleInterface *> order;
+        QList<ElementCell *> cells;
+        qsizetype cellsAt = -1;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (auto *cell = qobject_cast<ElementCell *>(child->object())) {
+                cellsAt = cellsAt < 0 ? order.size() : cellsAt;
+                cells.append(cell);
+            } else {
+                order.append(child);
+            }
+        }
+        std::sort(cells.begin(), cells.end(), [](ElementCell *a, ElementCell *b) { return a->z() < b->z(); });
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            order.insert(cellsAt + i, QAccessible::queryAccessibleInterface(cells[i]));
+        return order;
+    }
+};
+
 // Assistive technologies see the window as a window, the element cells as buttons and the
 // chemist's name as a link.
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TableWindow"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new TableAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("ElementCell"))
         return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Button);
     if (className == QLatin1String("LinkLabel"))
@@ -201,10 +247,10 @@ void TableWindow::buildButtons()
     shareAccessKeys();
 }
 
-// "&Familles" and "&Fermer" share Alt+F, "&Rayon atomique" and "Elém. &radioactifs" Alt+R. Left to
-// Qt, such a key would only move the focus between its buttons. Here it acts on the button after
-// the focused one, or on the first if neither has the focus: pressed once, it acts on the first
-// button of the row; pressed again at once, on the second. ("Fermer" still asks before closing.)
+// "&Familles" and "&Fermer" share Alt+F, "&Rayon atomique" and "Elém. &radioactifs" Alt+R. As on the
+// desktop, such a key presses none of its buttons: each press moves the keyboard focus to the next
+// of them (to the first, from anywhere else), and Space presses the focused one. So Alt+F twice
+// never closes anything. A key that only one button has presses it.
 void TableWindow::shareAccessKeys()
 {
     QList<QKeySequence> keys;
@@ -232,7 +278,6 @@ void TableWindow::shareAccessKeys()
             const auto focused = std::find(buttons.begin(), buttons.end(), QApplication::focusWidget());
             const qsizetype next = focused == buttons.end() ? 0 : (focused - buttons.begin() + 1) % buttons.size();
             buttons[next]->setFocus(Qt::ShortcutFocusReason);
-            buttons[next]->click();
         });
     }
 }
@@ -242,6 +287,7 @@ void TableWindow::buildSampleCell()
     using namespace TableLayout;
     sampleCell_ = new FramedPicture(this);
     sampleCell_->setObjectName(QStringLiteral("sampleCell"));
+    sampleCell_->setAccessibleName(QStringLiteral("Case modèle"));
     sampleCell_->setGeometry(kSampleCell);
     // The labels' rectangles are relative to the drawing area, inside the border.
     const auto make = [this](const char *name, const QString &text, const QRect &geometry, Qt::Alignment alignment,

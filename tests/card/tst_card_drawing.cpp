@@ -114,7 +114,7 @@ bool endsWithBareNumber(const QString &line)
 }
 
 // The lines of the description, as the card printed them under "Pour en savoir plus :".
-QStringList descriptionLines(const CardWindow &card)
+QStringList descriptionLines(const DrawnCard &card)
 {
     QStringList lines;
     bool below = false;
@@ -297,7 +297,7 @@ void TestCardDrawing::noStableIsotope()
     QCOMPARE(pixel(card_, g.pieCentre.x() + g.pieRadius - 5, g.pieCentre.y()), kOrange);
     QCOMPARE(pixel(card_, g.pieCentre.x() - g.pieRadius, g.pieCentre.y()), QColor(Qt::black));
 
-    const QImage radio = artwork(QStringLiteral(":/icons/trefoil.svg"), kCardTrefoilSize);
+    const QImage radio = artwork(QString::fromLatin1(kTrefoilResource), kCardTrefoilSize);
     QVERIFY(!radio.isNull());
     QCOMPARE(radio.size(), kCardTrefoilSize);
     const int left = g.pieCentre.x() - kCardTrefoilSize.width() / 2;
@@ -591,7 +591,7 @@ void TestCardDrawing::numbersKeepTheirUnits()
     QFETCH(int, z);
     QFETCH(QString, phrase);
     draw(z);
-    const QStringList lines = descriptionLines(*card_);
+    const QStringList lines = descriptionLines(card_);
     QCOMPARE(lines.join(QString()), catalogue::element(z).description);
     bool together = false;
     for (const QString &line : lines) {

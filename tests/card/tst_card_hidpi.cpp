@@ -41,7 +41,7 @@ void TestCardHidpi::drawingAtTheScreensRatio()
 
     // The radioactivity sign is painted at the screen's resolution, not enlarged.
     card.load(43);
-    const QImage trefoil = artwork(QStringLiteral(":/icons/trefoil.svg"),
+    const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource),
                                    kCardTrefoilSize, 2.0);
     const QPoint centre = card.drawing().layout.pieCentre;
     const QPoint corner(2 * (centre.x() - kCardTrefoilSize.width() / 2), 2 * (centre.y() - kCardTrefoilSize.height() / 2));

@@ -148,8 +148,8 @@ QAccessibleInterface *notification(CardWindow &card)
     return nullptr;
 }
 
-// A move from iron to cobalt renames the card and changes its description; its notification
-// reads the new card, its metal mark included. Without a move it says nothing new.
+// A move from iron to cobalt renames the card and changes its description, its metal mark
+// included; its notification names the new card. Without a move it says nothing new.
 void TestCardKeyboard::movesAreAnnounced()
 {
     QFETCH(QString, keys);
@@ -161,18 +161,15 @@ void TestCardKeyboard::movesAreAnnounced()
     pressKeys(keys);
     QCOMPARE(card.element(), 27);
     QCOMPARE(card.accessibleName(), QStringLiteral("Carte d'identité : cobalt"));
-    QVERIFY(card.accessibleDescription().startsWith(QStringLiteral("Co\ncobalt\n")));
-
-    const QStringList spoken = notification(card)->text(QAccessible::Name).split(QLatin1Char('\n'));
-    QCOMPARE(spoken.first(), QStringLiteral("Carte d'identité : cobalt"));
-    QCOMPARE(spoken.mid(1), card.accessibleDescription().split(QLatin1Char('\n')));
-    QVERIFY(spoken.contains(QStringLiteral("Le corps simple : Co")));
-    QVERIFY(spoken.contains(QStringLiteral("MÉTAL")));
+    const QStringList lines = card.accessibleDescription().split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("Co"), QStringLiteral("cobalt")}));
+    QVERIFY(lines.contains(QStringLiteral("Le corps simple : Co")));
+    QVERIFY(lines.contains(QStringLiteral("MÉTAL")));
+    QCOMPARE(notification(card)->text(QAccessible::Name), QStringLiteral("Carte d'identité : cobalt"));
 
     pressKeys(QStringLiteral("Alt+Up"));
     QCOMPARE(card.element(), 27);
-    QCOMPARE(notification(card)->text(QAccessible::Name).split(QLatin1Char('\n')).first(),
-             QStringLiteral("Carte d'identité : cobalt"));
+    QCOMPARE(notification(card)->text(QAccessible::Name), QStringLiteral("Carte d'identité : cobalt"));
     card.reject();
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "fake_main_window.h"
+#include "graph_export.h"
 #include "graph_window.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@ void GraphHiDpiTest::drawingAtTheScreenRatio()
             blue += image.pixel(x, y) == qRgb(0, 0, 255);
     }
     QVERIFY(blue > 0);
+
+    // A saved or copied image at ratio 2 is this drawing, pixel for pixel.
+    QImage exported = graph::graphImage(graph::describe(graph::GraphKind::AtomicRadius), 2);
+    QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
 }
 
 // On such a screen the pointer moves by half pixels; the cross-hair follows the pixel under it.

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "fake_main_window.h"
 #include "graph_kinds.h"
+#include "graph_plot.h"
 #include "graph_window.h"
 #include "surface.h"
 
@@ -84,8 +85,6 @@ class GraphPlotTest : public QObject {
 private slots:
     void init();
 
-    void curveHeight_data();
-    void curveHeight();
     void frame_data();
     void frame();
     void dataPoints_data();
@@ -106,35 +105,13 @@ private slots:
     void texts();
     void captions_data();
     void captions();
+    void earlierDrawingStateDoesNotShow_data();
+    void earlierDrawingStateDoesNotShow();
 };
 
 void GraphPlotTest::init()
 {
     QLocale::setDefault(kFrench);
-}
-
-void GraphPlotTest::curveHeight_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<float>("value");
-    QTest::addColumn<int>("height");
-
-    QTest::newRow("radius of hydrogen") << 2 << 0.032f << 48;
-    QTest::newRow("radius on a half, up to even") << 2 << 0.125f << 188;
-    QTest::newRow("radius on a half in single precision") << 2 << 0.117f << 176;
-    QTest::newRow("melting of hydrogen") << 3 << -259.2f << -26;
-    QTest::newRow("melting on a half, down to even") << 3 << 45.0f << 4;
-    QTest::newRow("melting on a half, up to even") << 3 << 1535.0f << 154;
-    QTest::newRow("boiling on a half") << 4 << 37.5f << 2;
-    QTest::newRow("boiling below zero on a half") << 4 << -22.5f << -2;
-}
-
-void GraphPlotTest::curveHeight()
-{
-    QFETCH(int, kind);
-    QFETCH(float, value);
-    QFETCH(int, height);
-    QCOMPARE(int(graph::curveHeight(graph::GraphKind(kind), value)), height);
 }
 
 // Axes, arrowheads and graduations at their rows and columns.
@@ -464,6 +441,27 @@ void GraphPlotTest::captions()
         GraphWindow g(main, graph::GraphKind(kind));
     QCOMPARE(g.windowTitle(), caption);
     QCOMPARE(g.axisY(), kind < 3 ? 520 : 460);
+}
+
+void GraphPlotTest::earlierDrawingStateDoesNotShow_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 1; kind <= 4; ++kind)
+        QTest::addRow("kind %d", kind) << kind;
+}
+
+// A surface that an earlier drawing left in twips, in a bold italic font, with red text, receives
+// the same graph as the window's blank one.
+void GraphPlotTest::earlierDrawingStateDoesNotShow()
+{
+    QFETCH(int, kind);
+    Surface s(QSize(801, 542));
+    s.setScaleMode(Surface::ScaleMode::Twips);
+    s.setFont({QStringLiteral("MS Serif"), 14, true, true});
+    s.foreColor = QColor(kRed);
+    s.currentX = 1234;
+    graph::drawGraph(s, graph::describe(graph::GraphKind(kind)));
+    QCOMPARE(s.image().convertToFormat(QImage::Format_RGB32), drawGraph(kind));
 }
 
 QTEST_MAIN(GraphPlotTest)

@@ -4,8 +4,14 @@
 #include "catalogue.h"
 #include "fake_main_window.h"
 #include "graph_window.h"
+#include "modal_answer.h"
+#include "zoom.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -52,6 +58,13 @@ private slots:
     void crossHairHiddenWhenThePointerLeaves();
     void keysMoveTheCrossHair();
     void openingTwiceDrawsTwiceFromScratch();
+    void readOutNamesTheElement_data();
+    void readOutNamesTheElement();
+    void pagesStepFromElementToElement();
+    void stepsStartFromWhereThePointerLeftIt();
+    void screenReadersHearEachStep();
+    void valueTableReadsEveryElement();
+    void readOutZoomsWithTheWindow();
 
 private:
     FakeMainWindow main_;
@@ -134,16 +147,18 @@ void GraphWindowTest::crossHairIsPaintedOverTheDrawing()
     const QImage drawing = rgb(g.image());
     QCOMPARE(differences(onScreen(g), drawing), {});
 
+    // The read-out above the plot names the element under the cross-hair.
+    const QRect readOut = g.findChild<QWidget *>(QStringLiteral("readOut"))->geometry();
     QTest::mouseMove(&g, QPoint(300, 200));
     const QRegion firstLines = QRegion(QRect(QPoint(80, 200), QPoint(300, 200)))
-                               + QRect(QPoint(300, 200), QPoint(300, 520));
+                               + QRect(QPoint(300, 200), QPoint(300, 520)) + readOut;
     QImage shown = onScreen(g);
     QVERIFY(!differences(shown, drawing).isEmpty());
     QCOMPARE(differences(shown, drawing, firstLines), {});
 
     QTest::mouseMove(&g, QPoint(420, 350));
     const QRegion secondLines = QRegion(QRect(QPoint(80, 350), QPoint(420, 350)))
-                                + QRect(QPoint(420, 350), QPoint(420, 520));
+                                + QRect(QPoint(420, 350), QPoint(420, 520)) + readOut;
     shown = onScreen(g);
     QVERIFY(!differences(shown, drawing).isEmpty());
     QCOMPARE(differences(shown, drawing, secondLines), {});
@@ -238,6 +253,180 @@ void GraphWindowTest::openingTwiceDrawsTwiceFromScratch()
     QVERIFY(!again.crossHairAtOpening);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<GraphWindow *>(window));
+}
+
+void GraphWindowTest::readOutNamesTheElement_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("holmium's vertex of the melting graph") << 3 << QPoint(482, 313) << QStringLiteral("Z = 67 · holmium : 1 474 °C");
+    QTest::newRow("iron, far above its radius") << 2 << QPoint(236, 60) << QStringLiteral("Z = 26 · fer : r = 0,117 nm");
+    QTest::newRow("a missing boiling point") << 4 << QPoint(278, 300) << QStringLiteral("Z = 33 · arsenic : valeur inconnue");
+    QTest::newRow("outside the plotting area: none") << 1 << QPoint(721, 300) << QString();
+}
+
+// The read-out shows over the band above the plot, in the window's font, and leaves with the
+// cross-hair.
+void GraphWindowTest::readOutNamesTheElement()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, pointer);
+    QFETCH(QString, text);
+
+    GraphWindow g(main_, graph::GraphKind(kind));
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QTest::mouseMove(&g, QPoint(400, 300));
+    QTest::mouseMove(&g, pointer);
+    QCOMPARE(g.readOut(), text);
+    auto *readOut = g.findChild<QLabel *>(QStringLiteral("readOut"));
+    QCOMPARE(readOut->font(), g.font());
+    QCOMPARE(readOut->geometry().bottom() < 20, true);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&g, &leave);
+    QCOMPARE(g.readOut(), QString());
+}
+
+// Page Down from the opening goes to hydrogen, then element by element to lawrencium and no
+// further; Page Up comes back; End and Home jump to the ends. Each stop is on the element's point.
+void GraphWindowTest::pagesStepFromElementToElement()
+{
+    GraphWindow g(main_, graph::GraphKind::Nucleons);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    const auto checkStop = [&g](int z) {
+        const QPoint crossing(g.verticalHair().x1, g.horizontalHair().y1);
+        const QPoint point = graph::pointOf(graph::describe(graph::GraphKind::Nucleons), catalogue::element(z));
+        return crossing == point && g.readOut().startsWith(QStringLiteral("Z = %1 · ").arg(z));
+    };
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QVERIFY(checkStop(1));
+    for (int z = 2; z <= catalogue::kLastZ; ++z) {
+        QTest::keyClick(&g, Qt::Key_PageDown);
+        QVERIFY2(checkStop(z), qPrintable(g.readOut()));
+    }
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QVERIFY(checkStop(catalogue::kLastZ));
+    for (int z = catalogue::kLastZ - 1; z >= 1; --z) {
+        QTest::keyClick(&g, Qt::Key_PageUp);
+        QVERIFY2(checkStop(z), qPrintable(g.readOut()));
+    }
+    QTest::keyClick(&g, Qt::Key_End);
+    QVERIFY(checkStop(103));
+    QTest::keyClick(&g, Qt::Key_Home);
+    QVERIFY(checkStop(1));
+    // The arrows still move by a pixel from there.
+    QTest::keyClick(&g, Qt::Key_Right);
+    QCOMPARE(g.verticalHair().x1, 87);
+}
+
+// Between two columns, the next element is the one on the right and the previous one on the left.
+void GraphWindowTest::stepsStartFromWhereThePointerLeftIt()
+{
+    GraphWindow g(main_, graph::GraphKind::MeltingPoint);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QTest::mouseMove(&g, QPoint(239, 200)); // between iron (236) and cobalt (242)
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QCOMPARE(g.verticalHair().x1, 242);
+    QTest::mouseMove(&g, QPoint(239, 200));
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    QCOMPARE(g.verticalHair().x1, 236);
+}
+
+// The read-out has the focus; assistive technologies see it as the list of the elements with
+// their values, whose focused item follows each step. The window says what it shows and how to
+// step.
+void GraphWindowTest::screenReadersHearEachStep()
+{
+    GraphWindow g(main_, graph::GraphKind::MeltingPoint);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    auto *readOut = g.findChild<QLabel *>(QStringLiteral("readOut"));
+    QCOMPARE(QApplication::focusWidget(), readOut);
+    const QString description = QAccessible::queryAccessibleInterface(&g)->text(QAccessible::Description);
+    QVERIFY(description.contains(QStringLiteral("Température de fusion (°C) en fonction du numéro atomique (Z)")));
+    QVERIFY(description.contains(QStringLiteral("Page suivante")));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(readOut);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), g.windowTitle());
+    QCOMPARE(list->childCount(), 103);
+    const auto focusedItems = [list] {
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            if (item->state().focused)
+                names.append(item->text(QAccessible::Name));
+        }
+        return names;
+    };
+    QCOMPARE(focusedItems(), QStringList());
+    QCOMPARE(list->child(66)->text(QAccessible::Name), QStringLiteral("Z = 67 · holmium : 1 474 °C"));
+    QCOMPARE(list->indexOfChild(list->child(66)), 66);
+    QTest::keyClick(readOut, Qt::Key_End);
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 103 · lawrencium : valeur inconnue")));
+    QTest::keyClick(readOut, Qt::Key_PageUp);
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 102 · nobélium : valeur inconnue")));
+    QTest::keyClick(readOut, Qt::Key_Home);
+    QCOMPARE(focusedItems(), QStringList(QStringLiteral("Z = 1 · hydrogène : -259,2 °C")));
+    // The item's place is its element's point on the graph.
+    QCOMPARE(list->child(0)->rect().center(), g.mapToGlobal(QPoint(86, 486)));
+}
+
+// Ctrl+T lists every element with its value, headed, on the row of the element the read-out
+// names; assistive technologies see a table of 103 rows and 3 columns.
+void GraphWindowTest::valueTableReadsEveryElement()
+{
+    GraphWindow g(main_, graph::GraphKind::BoilingPoint);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QTest::mouseMove(&g, QPoint(278, 300)); // arsenic
+    QStringList headings;
+    QStringList arsenic;
+    int rows = 0;
+    int columns = 0;
+    int currentRow = -1;
+    ModalAnswer<QDialog> answer([&](QDialog &dialog) {
+        auto *table = dialog.findChild<QTableWidget *>();
+        QAccessibleTableInterface *accessible = QAccessible::queryAccessibleInterface(table)->tableInterface();
+        if (accessible) {
+            rows = accessible->rowCount();
+            columns = accessible->columnCount();
+        }
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headings.append(table->horizontalHeaderItem(column)->text());
+            arsenic.append(table->item(32, column)->text());
+        }
+        currentRow = table->currentRow();
+        dialog.reject();
+    });
+    QTest::keyClick(&g, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(answer.answered());
+    QCOMPARE(rows, 103);
+    QCOMPARE(columns, 3);
+    QCOMPARE(headings, QStringList({QStringLiteral("Z"), QStringLiteral("Élément"), QStringLiteral("Température d'ébullition (°C)")}));
+    QCOMPARE(arsenic, QStringList({QStringLiteral("33"), QStringLiteral("arsenic"), QStringLiteral("valeur inconnue")}));
+    QCOMPARE(currentRow, 32);
+}
+
+// In the presentation mode at the factor of a 1920 × 1080 screen, the read-out keeps its place
+// in the band above the plot and its font grows with the rest.
+void GraphWindowTest::readOutZoomsWithTheWindow()
+{
+    const int designPixels = GraphWindow(main_, graph::GraphKind::Nucleons).findChild<QLabel *>()->font().pixelSize();
+    zoom::apply(&main_.window, 1.8);
+    {
+        GraphWindow g(main_, graph::GraphKind::Nucleons);
+        auto *readOut = g.findChild<QLabel *>(QStringLiteral("readOut"));
+        QCOMPARE(zoom::designGeometry(readOut), QRect(250, 0, 490, 19));
+        QVERIFY(qAbs(readOut->height() - 19 * 1.8) <= 1);
+        QCOMPARE(readOut->font().pixelSize(), int(std::lround(designPixels * 1.8)));
+    }
+    zoom::apply(&main_.window, 1);
 }
 
 QTEST_MAIN(GraphWindowTest)

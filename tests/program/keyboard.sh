@@ -3,7 +3,9 @@
 # Tab reaches the cells after the ten buttons and Enter opens the card of the focused element,
 # which Escape closes; F11 fills the 1920 × 1080 screen with everything 1.8 times as large, the
 # card included, and Escape gives the window back; "&Familles" and "&Fermer" share Alt+F, whose
-# second press asks to close, and Enter confirms: the program ends with status 0.
+# presses only move the focus between them, so that Alt+F twice and Enter leave the program as it
+# was; Space then presses "Fermer", which asks to close, and Enter confirms: the program ends
+# with status 0.
 #
 # usage: keyboard.sh <built program>
 
@@ -68,10 +70,14 @@ inside_display() {
     keys Escape
     shown 800x600 || fail "Escape did not give the window back"
 
-    keys alt+f alt+f
+    keys alt+f alt+f Return
+    sleep 0.5
+    [ "$(visible_count "$CONFIRMATION")" -eq 0 ] || fail "Alt+F twice and Enter asked to close"
+    kill -0 "$pid" 2>/dev/null || fail "Alt+F twice and Enter ended the program"
+    keys space
     local box
     box=$(visible_window "$CONFIRMATION")
-    [ -n "$box" ] || fail "no confirmation after Alt+F twice"
+    [ -n "$box" ] || fail "no confirmation after Space on Fermer"
     press "$box" Return
     ended "$pid" || fail "exit status $status after the confirmation"
     echo "PASS"

@@ -9,7 +9,7 @@ readonly CONFIRMATION='^Fermer$'
 readonly OUI=' 03 00 4f 55 49'
 readonly NON=' 03 00 4e 4f 4e'
 # The middle of "&Fermer", the last button of the top row at (736, 0), 65 × 41. (Its access key
-# Alt+F is shared with "&Familles", which its first press works.)
+# Alt+F is shared with "&Familles": a press moves the focus between them and presses neither.)
 readonly FERMER_X=768 FERMER_Y=20
 
 fail() {

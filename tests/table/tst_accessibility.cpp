@@ -1,6 +1,7 @@
 // What assistive technologies read of the windows, through QAccessible: the cells' names and
-// descriptions in each colouring mode, the toggles' pressed state, the commands and the link, the
-// legend, the card's texts in reading order and its arrows, and the graph window's subject.
+// descriptions in each colouring mode and their order, the toggles' pressed state and what they
+// show, the sample cell, the commands and the link, the legend, the card's texts in reading order
+// and its arrows, and the graph window's subject.
 
 #include "table_window.h"
 
@@ -14,6 +15,7 @@
 #include "picture_area.h"
 
 #include <QAccessible>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -46,6 +48,8 @@ private slots:
     void cellsNameTheirElement();
     void pressingACellOpensItsCard();
     void togglesSayWhetherTheyArePressed();
+    void togglesSayWhatTheyShow();
+    void cellsReadInTheClassificationsOrderAfterATour();
     void commandsLinkAndLegend();
     void cardReadsItsTextsInOrder();
     void graphSaysWhatItShows();
@@ -141,6 +145,55 @@ void AccessibilityTest::togglesSayWhetherTheyArePressed()
     }
     t.setColouringMode(ColouringMode::State);
     QVERIFY(accessible(t.toggleFor(ColouringMode::State))->state().checked);
+}
+
+// Each toggle's tool-tip, which screen readers give as its description, is its row's of the
+// colouring modes' table: a short sentence of its own.
+void AccessibilityTest::togglesSayWhatTheyShow()
+{
+    TableWindow &t = *window_;
+    QSet<QString> seen;
+    for (const ColouringMode mode : toggledModes()) {
+        GraphicalButton *toggle = t.toggleFor(mode);
+        const QString tip = describe(mode).toggleToolTip.toString();
+        QVERIFY(tip.size() > 10);
+        QVERIFY(!seen.contains(tip));
+        seen.insert(tip);
+        QCOMPARE(toggle->toolTip(), tip);
+        QCOMPARE(description(toggle), tip);
+    }
+}
+
+// The focus moved from cell to cell raises each over its neighbours; the window still gives its
+// cells to screen readers in the order of Z, among its other controls as they were, and finds
+// each at its place.
+void AccessibilityTest::cellsReadInTheClassificationsOrderAfterATour()
+{
+    // A window of its own, which no card opened before has left without the focus.
+    TableWindow t(dir_.filePath(QStringLiteral("TOUR.TMP")));
+    t.show();
+    QAccessibleInterface *window = accessible(&t);
+    const auto readingOrder = [window] {
+        QList<QObject *> order;
+        for (int i = 0; i < window->childCount(); ++i)
+            order.append(window->child(i)->object());
+        return order;
+    };
+    const QList<QObject *> before = readingOrder();
+    QCOMPARE(before.indexOf(t.cell(1)) + 102, before.indexOf(t.cell(103)));
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    t.focusCell(26);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_End})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    t.focusCell(1);
+    const QObjectList &children = t.children(); // hydrogen's cell raised: after the other cells
+    QVERIFY(children.indexOf(t.cell(1)) > children.indexOf(t.cell(103)));
+    const QList<QObject *> after = readingOrder();
+    QCOMPARE(after, before);
+    for (const int z : {1, 26, 45, 103})
+        QCOMPARE(window->indexOfChild(accessible(t.cell(z))), int(before.indexOf(t.cell(z))));
+    QCOMPARE(name(t.findChild<QWidget *>(QStringLiteral("sampleCell"))), QStringLiteral("Case modèle"));
 }
 
 void AccessibilityTest::commandsLinkAndLegend()

@@ -1,6 +1,6 @@
 // The main window from the keyboard: the cells as one stop of the Tab key, the arrow keys between
-// them as the classification stands, the focus ring, Enter and Space, the access keys that two
-// buttons share, and the graph menu opened from the keyboard.
+// them as the classification stands, the focus ring, Enter and Space, the access keys (those two
+// buttons share move the focus between them), and the graph menu opened from the keyboard.
 
 #include "table_window.h"
 
@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -47,7 +48,8 @@ private slots:
     void focusRingOverTheFrameOnlyWhileTheKeyboardIsUsed();
     void tabReachesEveryControlInOrder();
     void enterAndSpaceAct();
-    void sharedAccessKeysActInTurn();
+    void accessKeys_data();
+    void accessKeys();
     void graphMenuFromTheKeyboard();
 
 private:
@@ -206,37 +208,88 @@ void TableKeyboardTest::enterAndSpaceAct()
     QTRY_VERIFY(biography.isNull());
 }
 
-// Alt+R and Alt+F each belong to two buttons: pressed once, the key acts on the first; pressed
-// again at once, on the second, and so on in turn.
-void TableKeyboardTest::sharedAccessKeysActInTurn()
+void TableKeyboardTest::accessKeys_data()
 {
+    // Where the keyboard focus starts: on iron's cell, on a toggle (by its caption) clicked with
+    // the mouse, or reached with Tab. Then `key` with Alt, pressed as many times as `focused` has
+    // captions, each the caption of the button focused after that press ("*": whichever), and
+    // Enter at the end where asked; `mode` is the colouring mode after it all.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("focused");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<ColouringMode>("mode");
+    const QString familles = QStringLiteral("&Familles"), fermer = QStringLiteral("&Fermer");
+    const QString rayon = QStringLiteral("&Rayon atomique"), radioactifs = QStringLiteral("Elém. &radioactifs");
+    using M = ColouringMode;
+    QTest::newRow("Alt+F from a cell: Familles, Fermer, Familles, none pressed")
+        << QString() << "cell" << int(Qt::Key_F) << QStringList{familles, fermer, familles} << false << M::State;
+    QTest::newRow("Alt+F, Alt+F, Enter: Fermer focused, nothing closes")
+        << QString() << "cell" << int(Qt::Key_F) << QStringList{familles, fermer} << true << M::State;
+    QTest::newRow("Alt+F after a click on Familles: Fermer, not its question")
+        << familles << "click" << int(Qt::Key_F) << QStringList{fermer, familles} << false << M::Families;
+    QTest::newRow("Alt+R after a click on Rayon atomique: the focus moves, the mode stays")
+        << rayon << "click" << int(Qt::Key_R) << QStringList{radioactifs, rayon} << false << M::Radius;
+    QTest::newRow("Alt+R after Tab to Rayon atomique")
+        << rayon << "tab" << int(Qt::Key_R) << QStringList{radioactifs, rayon} << false << M::State;
+    QTest::newRow("Alt+R after Tab to Elém. radioactifs: back to the first")
+        << radioactifs << "tab" << int(Qt::Key_R) << QStringList{rayon} << false << M::State;
+    const QStringList once{QStringLiteral("*")};
+    QTest::newRow("Alt+M, one button's key, presses it") << QString() << "cell" << int(Qt::Key_M) << once << false
+                                                         << M::Metals;
+    QTest::newRow("Alt+M after a click on Familles") << familles << "click" << int(Qt::Key_M) << once << false
+                                                     << M::Metals;
+    QTest::newRow("Alt+M after Tab to Rayon atomique") << rayon << "tab" << int(Qt::Key_M) << once << false
+                                                       << M::Metals;
+}
+
+void TableKeyboardTest::accessKeys()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    QFETCH(int, key);
+    QFETCH(QStringList, focused);
+    QFETCH(bool, enter);
+    QFETCH(ColouringMode, mode);
     TableWindow &t = *window_;
     t.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t));
+    t.setColouringMode(ColouringMode::Radioactive);
     t.setColouringMode(ColouringMode::State);
     t.focusCell(26);
-    QTest::keyClick(&t, Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(t.colouringMode(), ColouringMode::Radius);
-    QCOMPARE(QApplication::focusWidget(), t.toggleFor(ColouringMode::Radius));
-    QTest::keyClick(&t, Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(t.colouringMode(), ColouringMode::Radioactive);
-    QTest::keyClick(&t, Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(t.colouringMode(), ColouringMode::Radius);
+    QAbstractButton *first = nullptr;
+    for (auto *b : t.findChildren<GraphicalButton *>(Qt::FindDirectChildrenOnly))
+        first = b->text() == start ? b : first;
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(first, Qt::LeftButton);
+    } else if (how == QLatin1String("tab")) {
+        first->setFocus(Qt::TabFocusReason);
+    }
 
-    // Away from the pair, the key starts again with the first button.
-    t.focusCell(26);
-    QTest::keyClick(&t, Qt::Key_F, Qt::AltModifier);
-    QCOMPARE(t.colouringMode(), ColouringMode::Families);
-    QString question;
-    ModalAnswer<QMessageBox> answer([&](QMessageBox &box) {
-        question = box.text();
-        QTest::keyClick(&box, Qt::Key_Escape);
+    // Any question the keys bring up is counted and dismissed.
+    int questions = 0;
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, &dismiss, [&questions] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++questions;
+            box->reject();
+        }
     });
-    QTest::keyClick(&t, Qt::Key_F, Qt::AltModifier);
-    QVERIFY(answer.answered());
-    QCOMPARE(question, QStringLiteral("Quitter la classification ?"));
+    dismiss.start(20);
+    for (const QString &caption : focused) {
+        QTest::keyClick(&t, Qt::Key(key), Qt::AltModifier);
+        auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (caption != QLatin1String("*"))
+            QCOMPARE(button ? button->text() : QString(), caption);
+    }
+    if (enter)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // Long enough for a key's press to show and its click to come.
+    QTest::qWait(250);
+    QCOMPARE(questions, 0);
     QVERIFY(t.isVisible());
-    QCOMPARE(t.colouringMode(), ColouringMode::Families);
+    QCOMPARE(t.colouringMode(), mode);
     t.setColouringMode(ColouringMode::State);
 }
 

@@ -276,6 +276,7 @@ void TableWindowTest::togglesLaidOutFromTheModesTable()
         GraphicalButton *toggle = t.toggleFor(modes[i]);
         QCOMPARE(toggle->geometry(), toggleGeometry(int(i), int(modes.size())));
         QCOMPARE(toggle->text(), describe(modes[i]).toggleCaption.toString());
+        QCOMPARE(toggle->toolTip(), describe(modes[i]).toggleToolTip.toString());
     }
     QCOMPARE(t.toggleFor(modes.first())->x(), t.findChild<QWidget *>(QStringLiteral("searchButton"))->geometry().right());
     QCOMPARE(t.toggleFor(modes.last())->geometry().right(), t.findChild<QWidget *>(QStringLiteral("graphsButton"))->x());

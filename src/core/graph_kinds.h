@@ -5,6 +5,8 @@
 #include "element.h"
 
 #include <QLocale>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -19,12 +21,21 @@ inline constexpr int kAxisTop = 20;         // y of the tip of the vertical axis
 inline constexpr int kAxisBottom = 520;     // y of the foot of the vertical axis
 inline constexpr int kCrossHairRight = 720; // the cross-hair follows the pointer up to this x
 
+// Where the cross-hair follows the pointer, both edges included: from the vertical axis to a
+// little before the horizontal axis's arrow, from the top of the vertical axis to its foot.
+inline constexpr QRect kPlottingArea(QPoint(kAxisLeft, kAxisTop), QPoint(kCrossHairRight, kAxisBottom));
+
 // The four graphs: the nucleon numbers of the natural isotopes, as points, and three properties
 // of the elements, as curves.
 enum class GraphKind { Nucleons = 1, AtomicRadius, MeltingPoint, BoilingPoint };
 
 // x of the column of element z.
 inline int columnOfZ(int z) { return kAxisLeft + 6 * z; }
+
+// The element whose column is nearest x, from hydrogen to lawrencium. Midway between two columns
+// the even Z is taken, as every half is rounded in the program (x = 101, between Z 3 and Z 4,
+// gives 4; x = 107, between 4 and 5, gives 4 too).
+int nearestZ(int x);
 
 struct TickRange {
     int first;
@@ -69,5 +80,9 @@ float curveValue(GraphKind kind, const Element &element);
 // paper (175.5) and goes to the even row, where double precision would see 175.49999… and round
 // down.
 std::int16_t curveHeight(GraphKind kind, float p);
+
+// Where the graph of `graph` shows `element`: the vertex of a curve, the point of the most abundant
+// natural isotope, or the foot of its column on the horizontal axis when it has no value.
+QPoint pointOf(const GraphDescription &graph, const Element &element);
 
 } // namespace graph

@@ -1,7 +1,9 @@
 #include "graph_kinds.h"
 
+#include "catalogue.h"
 #include "numbers.h"
 
+#include <algorithm>
 
 namespace graph {
 
@@ -73,6 +75,24 @@ std::int16_t curveHeight(GraphKind kind, float p)
     case GraphKind::Nucleons: return 0;
     }
     return static_cast<std::int16_t>(nearest(pixels));
+}
+
+int nearestZ(int x)
+{
+    return std::clamp(nearest((x - kAxisLeft) / 6.0), catalogue::kFirstZ, catalogue::kLastZ);
+}
+
+QPoint pointOf(const GraphDescription &graph, const Element &element)
+{
+    const int x = columnOfZ(element.z);
+    if (graph.kind == GraphKind::Nucleons) {
+        const QList<IsotopePair> isotopes = element.isotopePairs();
+        const auto commonest = std::max_element(isotopes.begin(), isotopes.end(), [](const auto &a, const auto &b) {
+            return a.abundance < b.abundance;
+        });
+        return QPoint(x, commonest == isotopes.end() ? graph.axisY : kAxisBottom - 2 * commonest->massNumber);
+    }
+    return QPoint(x, graph.axisY - curveHeight(graph.kind, curveValue(graph.kind, element)));
 }
 
 } // namespace graph

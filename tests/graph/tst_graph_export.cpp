@@ -1,0 +1,288 @@
+// The graph leaving the window: printed, saved as PNG, SVG or PDF, copied; and the failures that
+// leave nothing behind.
+
+#include "fake_main_window.h"
+#include "graph_export.h"
+#include "graph_plot.h"
+#include "graph_window.h"
+#include "modal_answer.h"
+#include "printed_page.h"
+#include "surface.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QLocale kFrench(QLocale::French, QLocale::France);
+
+// The graph as the window draws it on a screen of `ratio` device pixels per pixel.
+QImage onScreen(graph::GraphKind kind, qreal ratio)
+{
+    Surface s(graph::kPlotSize, Qt::white, ratio);
+    graph::drawGraph(s, graph::describe(kind));
+    return s.image().convertToFormat(QImage::Format_RGB32);
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class GraphExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printedInVectorsOnALandscapePage();
+    void cancelledPrintingPrintsNothing();
+    void pngHasTheScreenPixelsAtRatio2_data();
+    void pngHasTheScreenPixelsAtRatio2();
+    void svgRendersAsOnScreen();
+    void pdfHoldsLinesAndText();
+    void failuresLeaveNothing_data();
+    void failuresLeaveNothing();
+    void saveDialogProposesTheGraphsName();
+    void copyPutsTheImageOnTheClipboard();
+    void contextMenuOffersTheCommands();
+
+private:
+    FakeMainWindow main_;
+};
+
+void GraphExportTest::initTestCase()
+{
+    QLocale::setDefault(kFrench);
+}
+
+// Landscape pages, one per copy, with the caption as a title; the plot drawn as lines and text,
+// no picture.
+void GraphExportTest::printedInVectorsOnALandscapePage()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty() || pdfimages.isEmpty())
+        QSKIP("poppler-utils is not installed");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("graphe.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        Surface page(&printer);
+        graph::printGraph(page, graph::describe(graph::GraphKind::MeltingPoint), 2);
+        page.endDocument();
+    }
+    const QString info = run(pdfinfo, {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info)); // two copies
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+    QVERIFY(size.hasMatch());
+    QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+
+    const QString words = run(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QVERIFY2(words.contains(QStringLiteral("Température de fusion en fonction du numéro atomique (Z)")), qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Numéro atomique (Z)")));
+    QVERIFY(words.contains(QStringLiteral("4000")));
+    QCOMPARE(pdfImages(pdfimages, file), QStringList());
+}
+
+void GraphExportTest::cancelledPrintingPrintsNothing()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    GraphWindow g(main_, graph::GraphKind::Nucleons);
+    ModalAnswer<QPrintDialog> answer([](QPrintDialog &dialog) { dialog.reject(); });
+    g.print();
+    QDir::setCurrent(previous);
+    QVERIFY(answer.answered());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void GraphExportTest::pngHasTheScreenPixelsAtRatio2_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nucleons") << 1 << QStringLiteral("nucléons.png");
+    QTest::newRow("boiling, ending in capitals") << 4 << QStringLiteral("ébullition.PNG");
+}
+
+void GraphExportTest::pngHasTheScreenPixelsAtRatio2()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    GraphWindow g(main_, graph::GraphKind(kind));
+    QVERIFY(g.saveImageTo(file));
+    QImage saved(file, "PNG");
+    QCOMPARE(saved.size(), QSize(1602, 1084));
+    saved.setDevicePixelRatio(2);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), onScreen(graph::GraphKind(kind), 2));
+    QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dpi
+}
+
+// Qt's own renderer draws the file with the flat areas of the screen's graph, pixel for pixel.
+void GraphExportTest::svgRendersAsOnScreen()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rayon.svg"));
+    GraphWindow g(main_, graph::GraphKind::AtomicRadius);
+    QVERIFY(g.saveImageTo(file));
+    QSvgRenderer svg(file);
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), graph::kPlotSize));
+    QImage rendered(graph::kPlotSize, QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    {
+        QPainter painter(&rendered);
+        svg.render(&painter);
+    }
+    const QImage screen = onScreen(graph::GraphKind::AtomicRadius, 1);
+    QCOMPARE(flatColourDifference(rendered, QPointF(0, 0), 1, screen), QString());
+    // The curve's vertices, which are no flat area, are there too: hydrogen's and iron's.
+    QCOMPARE(rendered.pixel(86, 472), qRgb(0, 0, 255));
+    QCOMPARE(rendered.pixel(236, 344), qRgb(0, 0, 255));
+}
+
+void GraphExportTest::pdfHoldsLinesAndText()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdftotext.isEmpty() || pdfimages.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nucléons.pdf"));
+    GraphWindow g(main_, graph::GraphKind::Nucleons);
+    QVERIFY(g.saveImageTo(file));
+    const QString words = run(pdftotext, {file, QStringLiteral("-")});
+    QVERIFY2(words.contains(QStringLiteral("Nombre de nucléons (A)")), qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Numéro atomique (Z)")));
+    QCOMPARE(pdfImages(pdfimages, file), QStringList());
+}
+
+// A folder that cannot be written, or a name without a format: a message says so, and the folder
+// holds nothing afterwards, not even a file begun.
+void GraphExportTest::failuresLeaveNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only folder") << QStringLiteral("graphe.png") << true;
+    QTest::newRow("a file where a folder should be, PNG") << QStringLiteral("notes.txt/graphe.png") << false;
+    QTest::newRow("a file where a folder should be, SVG") << QStringLiteral("notes.txt/graphe.svg") << false;
+    QTest::newRow("a file where a folder should be, PDF") << QStringLiteral("notes.txt/graphe.pdf") << false;
+    QTest::newRow("an ending no format has") << QStringLiteral("graphe.jpg") << false;
+}
+
+void GraphExportTest::failuresLeaveNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    if (readOnly) {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(dir.path()).isWritable())
+            QSKIP("the tests run with rights that write anywhere");
+    }
+    GraphWindow g(main_, graph::GraphKind::BoilingPoint);
+    QString message;
+    ModalAnswer<QMessageBox> answer([&](QMessageBox &box) {
+        message = box.text() + QLatin1Char('\n') + box.informativeText();
+        box.accept();
+    });
+    QVERIFY(!g.saveImageTo(dir.filePath(name)));
+    QVERIFY(answer.answered());
+    QVERIFY2(message.startsWith(QStringLiteral("L'image du graphe n'a pas pu être enregistrée")), qPrintable(message));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("notes.txt")}));
+}
+
+// The dialog proposes the graph's name in the last folder used; choosing SVG changes the ending.
+void GraphExportTest::saveDialogProposesTheGraphsName()
+{
+    QTemporaryDir dir;
+    GraphWindow g(main_, graph::GraphKind::MeltingPoint);
+    QString proposed;
+    ModalAnswer<QFileDialog> first([&](QFileDialog &dialog) {
+        proposed = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog.selectNameFilter(QStringLiteral("Image SVG (*.svg)"));
+        emit dialog.filterSelected(QStringLiteral("Image SVG (*.svg)"));
+        dialog.setDirectory(dir.path());
+        static_cast<QDialog &>(dialog).accept(); // as the Save button does
+    });
+    g.saveImage();
+    QVERIFY(first.answered());
+    QCOMPARE(proposed, QStringLiteral("Température de fusion.png"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Température de fusion.svg"))));
+
+    QString folder;
+    ModalAnswer<QFileDialog> again([&](QFileDialog &dialog) {
+        folder = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    g.saveImage();
+    QVERIFY(again.answered());
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+}
+
+void GraphExportTest::copyPutsTheImageOnTheClipboard()
+{
+    GraphWindow g(main_, graph::GraphKind::Nucleons);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(1602, 1084));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), onScreen(graph::GraphKind::Nucleons, 2));
+}
+
+// The right button opens the menu of the three commands and the table, each with its keys.
+void GraphExportTest::contextMenuOffersTheCommands()
+{
+    GraphWindow g(main_, graph::GraphKind::Nucleons);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QStringList items;
+    bool answered = false;
+    QTimer::singleShot(0, &g, [&] {
+        if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            for (QAction *action : menu->actions())
+                items.append(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText));
+            menu->close();
+        }
+        answered = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200), g.mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(&g, &event);
+    QVERIFY(answered);
+    QCOMPARE(items, QStringList({QStringLiteral("Imprimer le graphe…\tCtrl+P"), QStringLiteral("Enregistrer l'image…\tCtrl+S"),
+                                 QStringLiteral("Copier l'image\tCtrl+C"), QStringLiteral("Tableau des valeurs…\tCtrl+T")}));
+}
+
+QTEST_MAIN(GraphExportTest)
+#include "tst_graph_export.moc"
