@@ -16,7 +16,7 @@ namespace {
 void BM_PrintClassificationToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
-    TableWindow window(dir.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow window;
     const QString file = dir.filePath(QStringLiteral("classification.pdf"));
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);

@@ -8,6 +8,7 @@
 #include "budget.h"
 #include "card_window.h"
 #include "framed_picture.h"
+#include "program.h"
 #include "table_window.h"
 
 #include <QApplication>
@@ -62,16 +63,17 @@ protected:
 // Builds and shows the window, and returns once its first frame has been painted: the round of
 // events that delivers the paint returns with the whole frame drawn. What the window does after
 // its first frame (preparing the card window) is left to the next rounds.
-std::unique_ptr<TableWindow> startUp()
+std::unique_ptr<Program> startUp()
 {
     FirstPaint watch;
-    auto window = std::make_unique<TableWindow>(handshakePath());
-    window->installEventFilter(&watch);
-    window->show();
+    auto program = std::make_unique<Program>(handshakePath());
+    TableWindow &window = program->openTable();
+    window.installEventFilter(&watch);
+    window.show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    window->removeEventFilter(&watch);
-    return window;
+    window.removeEventFilter(&watch);
+    return program;
 }
 
 // Runs the events that follow the first frame, up to the card window being prepared.
@@ -124,7 +126,7 @@ double clickOnIron(TableWindow &window, CardWindow &card)
 // away from it, which draws as much, stays out of the measured time.
 void BM_modeChange(benchmark::State &state)
 {
-    TableWindow window(handshakePath());
+    TableWindow window;
     const auto mode = static_cast<ColouringMode>(state.range(0));
     const ColouringMode away = mode == ColouringMode::None ? ColouringMode::State : ColouringMode::None;
     for (auto _ : state) {
@@ -148,7 +150,7 @@ void BM_firstChangeToRadiusMode(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<TableWindow>(handshakePath());
+        auto window = std::make_unique<TableWindow>();
         window->drawFirstFrame();
         state.ResumeTiming();
         window->setColouringMode(ColouringMode::Radius);
@@ -166,10 +168,11 @@ const budget::RunFigure firstRadiusFigure("drawing the 103 cells, first change t
 void BM_startUp(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::unique_ptr<TableWindow> window = startUp();
+        std::unique_ptr<Program> program = startUp();
+        TableWindow *window = &program->window();
         state.PauseTiming();
         waitForCardWindow(*window);
-        window.reset();
+        program.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -183,7 +186,8 @@ const budget::RunFigure startUpFigure("start-up to the first painted frame, agai
 // that frame, outside the measured time.
 void BM_cellClickToCard(benchmark::State &state)
 {
-    std::unique_ptr<TableWindow> window = startUp();
+    std::unique_ptr<Program> program = startUp();
+    TableWindow *window = &program->window();
     CardWindow *card = waitForCardWindow(*window);
     for (auto _ : state)
         state.SetIterationTime(clickOnIron(*window, *card));
@@ -237,7 +241,8 @@ int measureFirstStartUp(int argc, char **argv)
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication app(argc, argv);
-    std::unique_ptr<TableWindow> window = startUp();
+    std::unique_ptr<Program> program = startUp();
+    TableWindow *window = &program->window();
     FirstStartUp measured{};
     measured.processorMilliseconds = processorMilliseconds() - processorAtMain;
     measured.clockMilliseconds = sinceMain.nsecsElapsed() / 1e6;

@@ -39,8 +39,7 @@ BiographyWindow::BiographyWindow(QWidget *parent)
     // Drawn at its natural size in device pixels, so that it stays sharp on a high-density screen
     // and in the presentation mode, where it fills its zoomed place.
     portrait_->setScaledContents(true);
-    portrait_->setPixmap(QPixmap::fromImage(
-        artwork(QStringLiteral(":/biography/mendeleiev.svg"), kPortraitSize, zoom::drawingRatio(this))));
+    showPortrait();
 
     textBox_->setObjectName(QStringLiteral("text"));
     textBox_->setGeometry(fromTwips(3120, 120, 5415, 2535));
@@ -77,6 +76,20 @@ BiographyWindow::BiographyWindow(QWidget *parent)
     text_ = text_ + QStringLiteral("Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme.");
 
     textBox_->setPlainText(text_);
+}
+
+void BiographyWindow::showPortrait()
+{
+    portrait_->setPixmap(QPixmap::fromImage(
+        artwork(QStringLiteral(":/biography/mendeleiev.svg"), kPortraitSize, zoom::drawingRatio(this))));
+}
+
+bool BiographyWindow::event(QEvent *event)
+{
+    // Open when the presentation mode begins or ends: the portrait at the new resolution.
+    if (zoom::isZoomChange(event))
+        showPortrait();
+    return QDialog::event(event);
 }
 
 void BiographyWindow::keyPressEvent(QKeyEvent *event)

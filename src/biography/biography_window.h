@@ -19,10 +19,13 @@ public:
     QString biographyText() const { return text_; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showPortrait();
+
     QString text_;
     QLabel *portrait_;
     QPlainTextEdit *textBox_;

@@ -23,9 +23,9 @@ const QColor kTableOutline(0, 0, 255);
 
 // Colours of the pie slices and legend squares, by the isotope's place in the composition; the
 // eighth and later isotopes share the last one.
-const std::array<QColor, 8> kSliceColours{
-    QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),   QColor(255, 0, 0),
-    QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255), QColor(255, 127, 0)};
+const std::array<QColor, 8> kSliceColours{QColor(0, 0, 255),     QColor(0, 255, 0),   QColor(0, 255, 255),
+                                          QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0),
+                                          QColor(255, 255, 255), QColor(255, 127, 0)};
 
 // The pie takes a full turn as 6.28 radians and ends its slices just short of it, so that an
 // angle measured back from the full turn stays negative and the slice's radius is drawn.
@@ -57,7 +57,11 @@ QColor sliceColour(int k)
 // One drawing of the card: the steps of the drawing on one surface, and what they printed.
 class CardPainter {
 public:
-    CardPainter(Surface &surface, const Element &element) : s(surface), e(element) {}
+    CardPainter(Surface &surface, const Element &element)
+        : s(surface)
+        , e(element)
+    {
+    }
 
     CardDrawing draw(Category category)
     {
@@ -314,15 +318,14 @@ void CardPainter::drawRadius()
     s.currentX = kLeftColumn * s.scaleWidth();
     s.currentY = layout.electronicStructureTop + 1.5 * s.textHeight(kW);
     printOn(QStringLiteral("Rayon atomique : "));
-    const float radius = e.atomicRadius;
-    if (radius == 0) {
+    if (e.atomicRadius == 0) {
         s.endLine();
         return;
     }
     s.setFontItalic(true);
     printOn(QStringLiteral("r"));
     s.setFontItalic(false);
-    printLine(QStringLiteral(" = ") + formatPicture(radius, u"0.000###") + QStringLiteral(" nm"));
+    printLine(QStringLiteral(" = ") + formatPicture(e.atomicRadius, u"0.000###") + QStringLiteral(" nm"));
 }
 
 // The formula of the simple substance, its atom count lowered, and the year of discovery.
@@ -350,8 +353,7 @@ void CardPainter::drawSimpleSubstance()
     s.currentY += s.textHeight(kW) / 2;
     s.currentX = x;
     printOn(QStringLiteral("Découverte : "));
-    const float year = e.discoveryYear;
-    printLine(year != 0 ? QString::number(nearest(year)) : QStringLiteral("avant J.-C."));
+    printLine(e.discoveryYear != 0 ? QString::number(nearest(e.discoveryYear)) : QStringLiteral("avant J.-C."));
 }
 
 // The metals' mark; non-metals keep the same gap before the table.
@@ -373,7 +375,6 @@ void CardPainter::drawStateTable()
     const QString state = QStringLiteral("   État physique dans les CNTP   ");
     const QString melting = e.sublimes() ? QStringLiteral("  Température de sublimation (°C)")
                                          : QStringLiteral("  Température de fusion (°C)");
-    const QString boiling = QStringLiteral("  Température d'ébullition (°C)");
 
     s.setFontSize(10);
     s.setFontBold(false);
@@ -408,7 +409,7 @@ void CardPainter::drawStateTable()
     };
     row(r2, r3, state, e.state);
     row(r1, r2, melting, temperature(e.meltingPoint));
-    row(t.top, r1, boiling, temperature(e.boilingPoint));
+    row(t.top, r1, QStringLiteral("  Température d'ébullition (°C)"), temperature(e.boilingPoint));
 
     s.line(t.left, r1, t.valuesRight, r1, kRowSeparator);
     s.line(t.left, r2, t.valuesRight, r2, kRowSeparator);

@@ -24,5 +24,5 @@ void FlatPushButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(box.translated(offset), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus())
-        drawButtonFocus(painter, box, offset);
+        drawButtonFocus(painter, box, offset, focusRingWidth(this));
 }

@@ -48,7 +48,7 @@ bool isPrivateFolder(const QByteArray &path, bool followLink)
 // is not a private folder of this user's (someone else made it, or opened it to others).
 QString privateSubfolder(const QString &parent, const QString &name)
 {
-    const QString path = QDir(parent).filePath(name);
+    QString path = QDir(parent).filePath(name);
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
         qCWarning(platformLog, "cannot create the folder %s (%s); starting without checking for another copy",

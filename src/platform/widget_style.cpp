@@ -1,7 +1,10 @@
 #include "widget_style.h"
 
+#include "zoom.h"
+
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -39,11 +42,21 @@ void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken)
     }
 }
 
-void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset)
+void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset, qreal width)
 {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setPen(QPen(Qt::black, width, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(3, 3, -4, -4).translated(offset));
+}
+
+int focusRingWidth(const QWidget *widget)
+{
+    return zoom::factor(widget) > 1 ? std::max(2, zoom::lineWidth(widget)) : 1;
+}
+
+qreal focusRingDesignWidth(const QWidget *widget)
+{
+    return focusRingWidth(widget) / zoom::factor(widget);
 }
 
 bool isOver(const QWidget &widget, QPointF position)

@@ -24,8 +24,14 @@ void drawFlatBorder(QPainter &painter, const QRect &box, int width = 1);
 void drawButtonBevel(QPainter &painter, const QRect &box, bool sunken);
 
 // The dotted rectangle of a button that has the keyboard focus, inside its bevel; `offset` moves
-// it with the contents of a sunken button.
-void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset);
+// it with the contents of a sunken button. `width` is its lines' width in the painter's pixels.
+void drawButtonFocus(QPainter &painter, const QRect &box, QPoint offset, qreal width = 1);
+
+// How wide a focus ring is in `widget`'s own pixels: one, and two in the presentation mode, where
+// a one-pixel line is lost from the back of a classroom.
+int focusRingWidth(const QWidget *widget);
+// The same in the design pixels of a painter that maps them onto the widget through the zoom.
+qreal focusRingDesignWidth(const QWidget *widget);
 
 // Whether `position`, relative to `widget`, lies over it (0 ≤ x < width, 0 ≤ y < height): a
 // button released there completes a click.

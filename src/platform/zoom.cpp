@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 constexpr char kFactor[] = "zoomFactor";         // on a zoomed window
 constexpr char kOrigin[] = "zoomOrigin";         // on a zoomed window
 constexpr char kDesignSize[] = "designFixedSize"; // on a window of fixed size
+constexpr char kDesignLaidOutSize[] = "designLaidOutSize"; // on a sized window placed by its layout
 constexpr char kDesignGeometry[] = "designGeometry";
 constexpr char kDesignFont[] = "designFont";
 
@@ -50,6 +52,16 @@ void scaleFont(QWidget *widget, qreal factor)
     widget->setFont(scaled(design.resolveMask() != 0 ? design : QApplication::font(widget), factor));
 }
 
+void scaleFonts(QWidget *widget, qreal factor)
+{
+    scaleFont(widget, factor);
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow())
+            scaleFonts(child, factor);
+    }
+}
+
 // Places the children of `parent`, whose top left corner is at `parentDesign` in design pixels
 // and at `parentActual` in pixels of the window.
 void layOutChildren(QWidget *parent, QPoint parentDesign, QPoint parentActual, qreal factor, QPoint origin)
@@ -58,6 +70,11 @@ void layOutChildren(QWidget *parent, QPoint parentDesign, QPoint parentActual, q
         auto *child = qobject_cast<QWidget *>(object);
         if (!child || child->isWindow())
             continue;
+        if (parent->layout()) {
+            // Its layout places it, from its fonts, which follow the zoom.
+            scaleFonts(child, factor);
+            continue;
+        }
         if (!child->property(kDesignGeometry).isValid())
             child->setProperty(kDesignGeometry, child->geometry());
         const QRect design = child->property(kDesignGeometry).toRect().translated(parentDesign);
@@ -77,11 +94,29 @@ void apply(QWidget *window, qreal factor, QPoint origin)
     window->setProperty(kFactor, factor);
     window->setProperty(kOrigin, origin);
     const QVariant fixedSize = window->property(kDesignSize);
-    if (fixedSize.isValid())
+    if (fixedSize.isValid()) {
         window->setFixedSize(scaledSize(fixedSize.toSize(), factor));
+    } else if (window->layout() && window->testAttribute(Qt::WA_Resized)) {
+        // A size given by the program; a window that its layout sizes follows its fonts.
+        if (!window->property(kDesignLaidOutSize).isValid())
+            window->setProperty(kDesignLaidOutSize, window->size());
+        window->resize(scaledSize(window->property(kDesignLaidOutSize).toSize(), factor));
+    }
     scaleFont(window, factor);
     layOutChildren(window, QPoint(0, 0), QPoint(0, 0), factor, origin);
     window->update();
+}
+
+qreal appliedFactor(const QWidget *window)
+{
+    const QVariant zoomed = window->property(kFactor);
+    return zoomed.isValid() ? zoomed.toReal() : 1.0;
+}
+
+bool isZoomChange(const QEvent *event)
+{
+    return event->type() == QEvent::DynamicPropertyChange
+           && static_cast<const QDynamicPropertyChangeEvent *>(event)->propertyName() == kFactor;
 }
 
 void adopt(QWidget *window)

@@ -11,15 +11,23 @@
 #include <QSize>
 #include <QTransform>
 
+class QEvent;
 class QWidget;
 
 namespace zoom {
 
 // Lays out `window` and the widgets inside it (child windows aside) at `factor`, with the
 // design's (0, 0) at `origin` of the window: places, fonts, and the window's own size if it was
-// set with setFixedDesignSize. The design places and fonts are those the widgets had when they
-// were first zoomed, at factor 1.
+// set with setFixedDesignSize, or the size it was given if a layout places its widgets (these
+// keep the places their layout gives them). The design places, sizes and fonts are those the
+// widgets had when they were first zoomed.
 void apply(QWidget *window, qreal factor, QPoint origin = {});
+
+// The factor `window` was last laid out at by apply(); 1 for a window never zoomed.
+qreal appliedFactor(const QWidget *window);
+// Whether `event`, received by a window, tells it that apply() is zooming it anew: the pictures it
+// made at its drawing ratio are to be made again.
+bool isZoomChange(const QEvent *event);
 
 // Lays out a new window at the zoom of the window it belongs to, if that is zoomed.
 void adopt(QWidget *window);

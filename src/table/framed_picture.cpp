@@ -65,7 +65,7 @@ void ElementCell::paintEvent(QPaintEvent *event)
         return;
     // Over the frame only: the picture inside, and everything around, keep their pixels.
     QPainter painter(this);
-    drawEdges(painter, rect(), kFocusRing, kFocusRing, zoom::lineWidth(this));
+    drawEdges(painter, rect(), kFocusRing, kFocusRing, focusRingWidth(this));
 }
 
 void ElementCell::mouseMoveEvent(QMouseEvent *)

@@ -54,5 +54,24 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
 
     if (hasFocus())
-        drawButtonFocus(painter, box, offset);
+        drawButtonFocus(painter, box, offset, focusRingDesignWidth(this));
+}
+
+GraphicalButton *makeButton(const QString &caption, const QString &picture, const QRect &geometry,
+                            const QString &toolTip, QWidget *parent)
+{
+    auto *button = new GraphicalButton(caption, picture, parent);
+    button->setGeometry(geometry);
+    if (!toolTip.isEmpty())
+        button->setToolTip(toolTip);
+    return button;
+}
+
+GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent)
+{
+    GraphicalButton *button = makeButton(QString::fromUtf8(design.caption),
+                                         QStringLiteral(":/icons/%1.svg").arg(QLatin1String(design.picture)),
+                                         design.geometry, QString::fromUtf8(design.toolTip), parent);
+    button->setObjectName(QLatin1String(design.objectName));
+    return button;
 }

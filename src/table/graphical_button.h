@@ -3,6 +3,7 @@
 // above the caption. A toggle button keeps the pressed look while its value is 1.
 
 #include <QAbstractButton>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,3 +23,18 @@ protected:
 private:
     QString pictureResource_;
 };
+
+// A command button of the main window as designed: its object name, its caption with its access
+// key, its picture's name among the icons, its place and its tool-tip.
+struct ButtonDesign {
+    const char *objectName;
+    const char *caption;
+    const char *picture;
+    QRect geometry;
+    const char *toolTip;
+};
+
+GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent);
+// A button at `geometry` with a tool-tip unless `toolTip` is empty.
+GraphicalButton *makeButton(const QString &caption, const QString &picture, const QRect &geometry,
+                            const QString &toolTip, QWidget *parent);

@@ -1,11 +1,26 @@
 #include "labels.h"
 
+#include "fonts.h"
 #include "widget_style.h"
 #include "zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+
+QFont sansSerif(double points, bool bold)
+{
+    return makeFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
+}
+
+QLabel *makeLabel(const QString &text, const QRect &geometry, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QWidget(parent)
@@ -28,7 +43,7 @@ void LinkLabel::paintEvent(QPaintEvent *)
     if (!hasFocus())
         return;
     // The dotted rectangle of the buttons' focus, around the words.
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), focusRingWidth(this), Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment_), text_);
     painter.drawRect(words.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));

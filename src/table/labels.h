@@ -1,8 +1,15 @@
 #pragma once
-// Labels of the main window beyond a plain QLabel: one used as a link, and one with a one-pixel
-// flat border.
+// Labels of the main window: plain ones made in one call, one used as a link, and one with a
+// one-pixel flat border.
 
+#include <QFont>
 #include <QLabel>
+
+// The window's sans-serif face at `points`.
+QFont sansSerif(double points, bool bold = false);
+
+// A label showing `text` as it is (catalogue texts are not markup), at the top of `geometry`.
+QLabel *makeLabel(const QString &text, const QRect &geometry, Qt::Alignment alignment, QWidget *parent);
 
 // A line of text used as a link: it reports a click of the left button released over it, or
 // Enter or Space while it has the focus, which only the Tab key gives it. It draws its text as a

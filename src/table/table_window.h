@@ -11,10 +11,8 @@
 #include "main_window_link.h"
 
 #include <QCursor>
-#include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -24,16 +22,17 @@
 
 class BiographyWindow;
 class BorderedLabel;
-class CardWindow;
+class CardOpener;
 class ElementCell;
 class FramedPicture;
+class GraphMenu;
+class LegendBox;
 class GraphicalButton;
 class LinkLabel;
 class QLabel;
 class QMenu;
 class QScreen;
-class QSessionManager;
-class QShortcut;
+class SampleCell;
 class SearchWindow;
 class SphereCache;
 class Surface;
@@ -45,13 +44,8 @@ struct ClassificationPage;
 class TableWindow : public QWidget, public MainWindowLink {
     Q_OBJECT
 public:
-    // The hand-shake file through which the course application learns that the table is open.
-    static QString defaultHandshakePath();
-
-    // Builds the window and runs its start-up: the hand-shake file says "OUI" and the cells are
-    // drawn in the physical-state mode. The window starts maximized; on a screen wider than 850
-    // pixels the start-up brings it back to 800 × 600, centred.
-    explicit TableWindow(const QString &handshakePath = defaultHandshakePath(), QWidget *parent = nullptr);
+    // Builds the window, in the physical-state mode. The window starts maximized.
+    explicit TableWindow(QWidget *parent = nullptr);
     ~TableWindow() override;
 
     // The drawings of the start-up: the sample symbol's font, the cells and the legend. Made once,
@@ -70,30 +64,22 @@ public:
     void openCard(int z) override;
     void closeSearchWindow() override;
 
-    // Tells the course application that the table is closed and ends the program, without
-    // asking: the way every confirmed closing ends, and the way the system ends the program.
-    void endProgram();
-
     // Everything the printout of the classification reads from the window, as it is now.
     ClassificationPage classificationPage() const;
 
     // What opens the help file; the desktop's handler unless replaced.
     void setHelpOpener(FileOpener opener) { helpOpener_ = std::move(opener); }
 
-    // The screen fit, at start-up and on every change of size or state: on a screen wider than
-    // 850 pixels the window goes back to 800 × 600, normal and centred, unless it is minimised.
-    void fitToScreen();
-
-    // The presentation mode, for a projector: the window fills the screen and the whole program
-    // is drawn larger by the factor of presentationFactor(), sharp, every window alike. F11 and
-    // the window's context menu enter and leave it; Escape leaves it.
-    void setPresentationMode(bool on);
+    // The presentation mode, for a projector, as the window shows it once it fills the screen:
+    // the layout `factor` times as large in the middle, the backdrop's rows running on to the
+    // edges, every drawing at the new resolution. Off, the layout as designed.
+    void setPresentationZoom(bool presenting, qreal factor);
     bool isPresenting() const { return presenting_; }
 
     // The controls that tests and tools reach directly.
     GraphicalButton *toggleFor(ColouringMode mode) const;
     ElementCell *cell(int z) const;
-    QMenu *graphMenu() const { return graphMenu_; }
+    QMenu *graphMenu() const;
 
     // Gives the keyboard focus to the cell of element z, the one cell that the Tab key reaches
     // from now on, as the arrow keys do.
@@ -110,12 +96,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct Toggle {
@@ -124,26 +107,14 @@ private:
     };
 
     void buildButtons();
-    void buildSampleCell();
     void buildCells();
-    void buildLegend();
-    void buildInstructions();
-    void buildGraphMenu();
     void shareAccessKeys();
 
     void startUp();
-    void createCardWindow();
     void usePointingHand(qreal ratio);
-    // Creates the card window and draws a card on it unseen, so that the first click finds its
-    // fonts and glyphs loaded.
-    void prepareCardWindow();
     // A toggle went up or down, by the user or from here.
     void toggleChanged(const Toggle &toggle);
     void drawCells();
-    void drawLegend();
-    // Asks whether to close; true for OK.
-    bool confirmClosing();
-    void commitData(QSessionManager &manager);
     // Surfaces, pictures and pointer at the device-pixel ratio of the window's screen; a change
     // of ratio draws the cells and the legend again.
     void useDevicePixelRatio(qreal ratio);
@@ -157,7 +128,6 @@ private:
     // The pointer is in use: the focus ring goes until the keyboard is used again.
     void hideFocusRing();
 
-    QString handshakePath_;
     ColouringMode mode_ = kInitialColouringMode;
     // Set while the toggles are being brought in line with a click: the toggles' own handlers,
     // raised by those changes, must then do nothing.
@@ -169,43 +139,22 @@ private:
     GraphicalButton *printButton_ = nullptr;
     GraphicalButton *helpButton_ = nullptr;
     GraphicalButton *closeButton_ = nullptr;
-    FramedPicture *sampleCell_ = nullptr;
-    QLabel *sampleNumber_ = nullptr;
-    QLabel *sampleMass_ = nullptr;
-    QLabel *sampleSymbol_ = nullptr;
-    QLabel *sampleName_ = nullptr;
+    std::unique_ptr<SampleCell> sampleCell_;
     std::array<ElementCell *, catalogue::kLastZ + 1> cells_{}; // by Z; slot 0 stays empty
     int tabbedCell_ = 1;                     // the cell that the Tab key reaches
-    FramedPicture *legend_ = nullptr;
-    QLabel *legendTrefoil_ = nullptr;
-    BorderedLabel *stateConditions_ = nullptr;
+    std::unique_ptr<LegendBox> legendBox_;
     LinkLabel *biographyLink_ = nullptr;
-    QMenu *graphMenu_ = nullptr;
-    bool graphsPressedByPointer_ = false; // the graph menu opens at the pointer, or under its button
-    // The card window, created once the main window has painted its first frame (or by the first
-    // request), and loaded again by each request.
-    CardWindow *card_ = nullptr;
-    // The card of the cell that the pointer rests on, or that the keyboard has reached, is drawn
-    // ahead: a click on it then shows the card without drawing it.
-    QTimer cardPreparation_;
-    int cardToPrepare_ = 0;
+    GraphMenu *graphMenu_ = nullptr;
+    CardOpener *cardOpener_ = nullptr;
 
     qreal drawingRatio_ = 0;
     bool firstFrameDrawn_ = false;
     std::unique_ptr<Surface> cellSurface_;   // the hidden surface on which each cell is drawn: 39 × 47
     std::unique_ptr<SphereCache> spheres_;   // the atomic-radius spheres at the cell surface's ratio
-    std::unique_ptr<Surface> legendSurface_; // the legend's persistent drawing: 119 × 63
     Backdrop backdrop_;
     QCursor hand_;
-    bool fitting_ = false;
     SearchWindow *searchWindow_ = nullptr;   // while the search window is open
     QPointer<BiographyWindow> biography_;    // deleted by itself when closed
     FileOpener helpOpener_ = openWithDesktop;
-    bool askingToClose_ = false;
-    bool unloaded_ = false;
     bool presenting_ = false;
-    QRect normalGeometry_;                   // what the presentation mode gives back
-    Qt::WindowStates normalState_;
-    QShortcut *leavePresentation_ = nullptr; // Escape, while presenting
-    QFont toolTipFont_;                      // the tool-tips' own, outside the presentation mode
 };

@@ -82,12 +82,10 @@ void TestCardKeyboard::focusAfterKeys_data()
     QTest::newRow("Space again after the focus has moved goes back")
         << 20 << "Tab Tab Space Space Space" << 12 << "Élément au-dessous";
     QTest::newRow("Alt+Right leaves the focus on Fermer") << 26 << "Alt+Right Alt+Right" << 28 << "Fermer";
-    QTest::newRow("Alt+Right with the focus on the arrow after") << 26 << "Tab Tab Tab Alt+Right" << 27
-                                                                 << "Élément suivant";
-    QTest::newRow("Alt+Up takes the focused arrow above away") << 12 << "Tab Tab Alt+Up" << 4
-                                                               << "Élément au-dessous";
-    QTest::newRow("Alt+Down on the last row: nothing moves") << 76 << "Tab Tab Alt+Down" << 76
-                                                             << "Élément au-dessus";
+    QTest::newRow("Alt+Right with the focus on the arrow after")
+        << 26 << "Tab Tab Tab Alt+Right" << 27 << "Élément suivant";
+    QTest::newRow("Alt+Up takes the focused arrow above away") << 12 << "Tab Tab Alt+Up" << 4 << "Élément au-dessous";
+    QTest::newRow("Alt+Down on the last row: nothing moves") << 76 << "Tab Tab Alt+Down" << 76 << "Élément au-dessus";
 }
 
 // Keys on an open card: the element shown and the control with the focus after them. The card

@@ -20,6 +20,7 @@
 // The windows are found and driven generically (active modal and popup widgets, top-level
 // widgets, random points inside them), so that the monkey knows nothing of their insides.
 
+#include "program.h"
 #include "table_window.h"
 
 #include <QAbstractButton>
@@ -457,17 +458,18 @@ void MonkeyTest::randomInputKeepsTheProgramWhole()
     int sessions = 0;
     while (monkey.eventsLeft() > 0) {
         ++sessions;
-        auto table = std::make_unique<TableWindow>(handshake);
+        auto program = std::make_unique<Program>(handshake);
+        TableWindow *table = &program->openTable();
         table->show();
-        QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(table));
         QCOMPARE(handshakeText(handshake), QByteArray("OUI"));
 
-        monkey.drive(table.get(), handshake);
+        monkey.drive(table, handshake);
         QApplication::exec(); // until a confirmed closing ends the session
         QVERIFY2(monkey.failure().isEmpty(), qPrintable(monkey.failure()));
         QVERIFY(!table->isVisible());
         QCOMPARE(handshakeText(handshake), QByteArray("NON"));
-        table.reset();
+        program.reset();
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible() || window->windowType() == Qt::ToolTip, window->metaObject()->className());
     }

@@ -16,7 +16,6 @@
 
 #include <QAccessible>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -55,15 +54,13 @@ private slots:
     void graphSaysWhatItShows();
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<TableWindow> window_;
 };
 
 void AccessibilityTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(dir_.isValid());
-    window_ = std::make_unique<TableWindow>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    window_ = std::make_unique<TableWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -170,7 +167,7 @@ void AccessibilityTest::togglesSayWhatTheyShow()
 void AccessibilityTest::cellsReadInTheClassificationsOrderAfterATour()
 {
     // A window of its own, which no card opened before has left without the focus.
-    TableWindow t(dir_.filePath(QStringLiteral("TOUR.TMP")));
+    TableWindow t;
     t.show();
     QAccessibleInterface *window = accessible(&t);
     const auto readingOrder = [window] {

@@ -8,7 +8,6 @@
 #include "picture_area.h"
 #include "table_window.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class PointerTest : public QObject {
@@ -19,8 +18,7 @@ private slots:
 
 void PointerTest::hotSpotOnTheFingertip()
 {
-    QTemporaryDir dir;
-    TableWindow window(dir.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;

@@ -14,6 +14,7 @@
 #include "modal_answer.h"
 #include "numbers.h"
 #include "picture_area.h"
+#include "program.h"
 #include "surface.h"
 #include "table_layout.h"
 #include "zoom.h"
@@ -94,7 +95,8 @@ void PresentationTest::cellBordersStayThin()
 {
     QFETCH(QString, screen);
     QFETCH(int, border);
-    TableWindow t(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
     t.setScreen(screenNamed(screen));
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -130,7 +132,8 @@ void PresentationTest::layoutScaledOnTheScreen()
     QFETCH(qreal, factor);
     QScreen *where = screenNamed(screen);
     QVERIFY(where);
-    TableWindow t(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
     t.setScreen(where);
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -228,7 +231,8 @@ void PresentationTest::layoutScaledOnTheScreen()
 // The window's context menu offers the mode; Escape leaves it.
 void PresentationTest::contextMenuEntersAndEscapeLeaves()
 {
-    TableWindow t(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    Program program(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    TableWindow &t = program.openTable();
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
     QString entry;

@@ -17,6 +17,7 @@
 #include "labels.h"
 #include "event_counter.h"
 #include "modal_answer.h"
+#include "program.h"
 #include "search_window.h"
 
 #include <QComboBox>
@@ -128,7 +129,8 @@ private:
 
     QTemporaryDir dir_;
     QString handshake_;
-    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<Program> program_;
+    TableWindow *window_ = nullptr;
     QStringList helpOpened_;
 };
 
@@ -137,20 +139,21 @@ void TableCommandsTest::initTestCase()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QVERIFY(dir_.isValid());
     handshake_ = dir_.filePath(QStringLiteral("TEMPQZ.TMP"));
-    window_ = std::make_unique<TableWindow>(handshake_);
+    program_ = std::make_unique<Program>(handshake_);
+    window_ = &program_->openTable();
     window_->setHelpOpener([this](const QString &path) {
         helpOpened_.append(path);
         return true;
     });
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     // The card window is made once the first frame has been painted, once.
     QTRY_COMPARE(window_->findChildren<CardWindow *>().size(), 1);
 }
 
 void TableCommandsTest::cleanupTestCase()
 {
-    window_.reset();
+    program_.reset();
 }
 
 void TableCommandsTest::cellClickOpensTheCard_data()
@@ -464,7 +467,8 @@ void TableCommandsTest::closingConfirmedEndsTheProgram()
 {
     const QString handshake = dir_.filePath(QStringLiteral("closing/TEMPQZ.TMP"));
     QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("closing")));
-    TableWindow t(handshake);
+    Program program(handshake);
+    TableWindow &t = program.openTable();
     t.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t));
     QCOMPARE(contentsOf(handshake), kOui);

@@ -2,6 +2,7 @@
 // them as the classification stands, the focus ring, Enter and Space, the access keys (those two
 // buttons share move the focus between them), and the graph menu opened from the keyboard.
 
+#include "program.h"
 #include "table_window.h"
 
 #include "biography_window.h"
@@ -60,21 +61,24 @@ private:
     QString sampleName() const { return window_->findChild<QLabel *>(QStringLiteral("sampleName"))->text(); }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<Program> program_;
+    TableWindow *window_ = nullptr;
 };
 
 void TableKeyboardTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QVERIFY(dir_.isValid());
-    window_ = std::make_unique<TableWindow>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    // The whole program: Alt+F reaches its closing question.
+    program_ = std::make_unique<Program>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    window_ = &program_->openTable();
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
 void TableKeyboardTest::cleanupTestCase()
 {
-    window_.reset();
+    program_.reset();
 }
 
 void TableKeyboardTest::arrowsFollowTheClassification_data()

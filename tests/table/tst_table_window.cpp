@@ -11,6 +11,7 @@
 #include "framed_picture.h"
 #include "graphical_button.h"
 #include "labels.h"
+#include "program.h"
 #include "surface.h"
 #include "table_layout.h"
 
@@ -61,21 +62,23 @@ private:
     FramedPicture *legend() const { return window_->findChild<FramedPicture *>(QStringLiteral("legend")); }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<Program> program_;
+    TableWindow *window_ = nullptr;
 };
 
 void TableWindowTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QVERIFY(dir_.isValid());
-    window_ = std::make_unique<TableWindow>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    program_ = std::make_unique<Program>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    window_ = &program_->openTable();
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 void TableWindowTest::cleanupTestCase()
 {
-    window_.reset();
+    program_.reset();
 }
 
 void TableWindowTest::selectMode(ColouringMode mode)
@@ -126,7 +129,8 @@ void TableWindowTest::startUpGoesOnWithoutHandshakeFile()
 {
     // A hand-shake file that cannot be written is skipped silently; the table still comes up.
     const QString unwritable = dir_.filePath(QStringLiteral("missing/TEMPQZ.TMP"));
-    TableWindow other(unwritable);
+    Program program(unwritable);
+    TableWindow &other = program.openTable();
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QVERIFY(!QFile::exists(unwritable));

@@ -1,0 +1,77 @@
+#include "accessible_controls.h"
+
+#include "framed_picture.h"
+#include "pressable_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The window as assistive technologies read it: its controls in the order they were built, the
+// cells in the order of the classification. A cell that takes the keyboard focus is raised over its
+// neighbours, which moves it to the end of the window's children; read in that order, the table
+// would come out in the order of a keyboard tour.
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> order = readingOrder();
+        return index >= 0 && index < order.size() ? order[index] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(readingOrder().indexOf(child));
+    }
+
+private:
+    // The children as the widget lists them, the cells gathered where the first of them stands
+    // and put back in the order of Z.
+    QList<QAccessibleInterface *> readingOrder() const
+    {
+        QList<QAccessibleInterface *> order;
+        QList<ElementCell *> cells;
+        qsizetype cellsAt = -1;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (auto *cell = qobject_cast<ElementCell *>(child->object())) {
+                cellsAt = cellsAt < 0 ? order.size() : cellsAt;
+                cells.append(cell);
+            } else {
+                order.append(child);
+            }
+        }
+        std::sort(cells.begin(), cells.end(), [](ElementCell *a, ElementCell *b) { return a->z() < b->z(); });
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            order.insert(cellsAt + i, QAccessible::queryAccessibleInterface(cells[i]));
+        return order;
+    }
+};
+
+// Assistive technologies see the window as a window, the element cells as buttons and the
+// chemist's name as a link.
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TableWindow"))
+        return new TableAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("ElementCell"))
+        return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Button);
+    if (className == QLatin1String("LinkLabel"))
+        return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Link);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleControls()
+{
+    QAccessible::installFactory(accessibleControl);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// What assistive technologies see of the main window's own controls: the window as a window, the
+// element cells as buttons and the chemist's name as a link.
+
+void installAccessibleControls();

@@ -1,0 +1,41 @@
+#include "graph_menu.h"
+
+#include "graph_kinds.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMenu>
+
+GraphMenu::GraphMenu(QAbstractButton *button, std::function<void(graph::GraphKind)> showGraph)
+    : QObject(button)
+    , button_(button)
+    , menu_(new QMenu(button->window()))
+{
+    for (const graph::GraphDescription &graph : graph::graphDescriptions()) {
+        QAction *item = menu_->addAction(graph.menuItem.toString());
+        item->setObjectName(graph.id.toString());
+        const graph::GraphKind kind = graph.kind;
+        connect(item, &QAction::triggered, this, [showGraph, kind] { showGraph(kind); });
+    }
+    // Where the menu opens depends on what pressed the button.
+    button->installEventFilter(this);
+}
+
+void GraphMenu::popUp()
+{
+    if (pressedByPointer_) {
+        menu_->popup(QCursor::pos());
+        return;
+    }
+    menu_->popup(button_->mapToGlobal(QPoint(0, button_->height())));
+    menu_->setActiveAction(menu_->actions().value(0));
+}
+
+bool GraphMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        pressedByPointer_ = true;
+    else if (event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut)
+        pressedByPointer_ = false;
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The menu of the "Graphes" button, one item for each kind of graph. Pressed with the pointer,
+// the button opens it at the pointer; from the keyboard, under the button, its first item ready
+// for Enter.
+
+#include <QObject>
+#include <functional>
+
+class QAbstractButton;
+class QMenu;
+namespace graph {
+enum class GraphKind;
+}
+
+class GraphMenu : public QObject {
+public:
+    // `showGraph` shows the graph of the item chosen.
+    GraphMenu(QAbstractButton *button, std::function<void(graph::GraphKind)> showGraph);
+
+    QMenu *menu() const { return menu_; }
+    void popUp();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstractButton *button_;
+    QMenu *menu_;
+    bool pressedByPointer_ = false;
+};

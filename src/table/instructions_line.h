@@ -1,0 +1,9 @@
+#pragma once
+// The line of instructions on the empty end of the seventh period's row: one sentence, the
+// chemist's name in it a link to his biography.
+
+class LinkLabel;
+class QWidget;
+
+// Builds the line on `window` and returns its link.
+LinkLabel *buildInstructionsLine(QWidget *window);

@@ -1,0 +1,35 @@
+#pragma once
+// The legend of the colouring mode, under the classification: its framed drawing, the label of
+// the physical states' conditions above it and the radioactivity sign inside it, where the mode
+// has them.
+
+#include "colouring_modes.h"
+
+#include <memory>
+
+class BorderedLabel;
+class FramedPicture;
+class QLabel;
+class QWidget;
+class Surface;
+
+class LegendBox {
+public:
+    // Builds it on `window`, hidden until it is drawn.
+    explicit LegendBox(QWidget *window);
+    ~LegendBox();
+
+    // Draws from now on at `ratio` device pixels per design pixel.
+    void useDrawingRatio(qreal ratio);
+    // Draws the legend of `mode`, with its words for those who cannot see its colours.
+    void draw(ColouringMode mode);
+    void hideStateConditions();
+
+    FramedPicture *frame() const { return frame_; }
+
+private:
+    BorderedLabel *stateConditions_ = nullptr;
+    FramedPicture *frame_ = nullptr;
+    QLabel *trefoil_ = nullptr;
+    std::unique_ptr<Surface> surface_; // its persistent drawing: 119 × 63
+};

@@ -1,0 +1,311 @@
+// Every window of the program in the presentation mode, on a 1920 × 1080 screen (1.8 times) and a
+// 1280 × 900 one (1.5 times), whether it was open before the mode began or opens in it: its size,
+// its fonts and pictures, the focus rings; and each back as designed once the mode ends.
+
+#include "biography_window.h"
+#include "card_window.h"
+#include "framed_picture.h"
+#include "graph_kinds.h"
+#include "graph_window.h"
+#include "help_window.h"
+#include "modal_answer.h"
+#include "presentation_mode.h"
+#include "program.h"
+#include "search_window.h"
+#include "table_window.h"
+#include "zoom.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The size of a modal window that `open` shows, answered at once.
+template <typename W>
+QSize modalSize(const std::function<void()> &open)
+{
+    QSize shown;
+    ModalAnswer<W> answer([&](W &window) {
+        shown = window.size();
+        window.reject();
+    });
+    open();
+    return answer.answered() ? shown : QSize();
+}
+
+} // namespace
+
+class PresentationWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowFollows_data();
+    void everyWindowFollows();
+    void closingQuestionSharp_data();
+    void closingQuestionSharp();
+    void menusAndToolTipsFollow();
+    void focusRingTwoPixelsWide_data();
+    void focusRingTwoPixelsWide();
+
+private:
+    void addScreens();
+    void startOn(const QString &screen);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Program> program_;
+    TableWindow *table_ = nullptr;
+};
+
+void PresentationWindowsTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(dir_.isValid());
+    QVERIFY(screenNamed(QStringLiteral("projector")));
+    QVERIFY(screenNamed(QStringLiteral("smaller")));
+}
+
+void PresentationWindowsTest::init()
+{
+    program_ = std::make_unique<Program>(dir_.filePath(QStringLiteral("TEMPQZ.TMP")));
+    table_ = &program_->openTable();
+}
+
+void PresentationWindowsTest::cleanup()
+{
+    program_.reset();
+    table_ = nullptr;
+}
+
+void PresentationWindowsTest::startOn(const QString &screen)
+{
+    table_->setScreen(screenNamed(screen));
+    table_->show();
+    QVERIFY(QTest::qWaitForWindowActive(table_));
+}
+
+void PresentationWindowsTest::addScreens()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<qreal>("factor");
+}
+
+void PresentationWindowsTest::everyWindowFollows_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("openBefore");
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<QSize>("presented");
+    struct Row {
+        const char *window;
+        bool openBefore;
+        QSize design, at18, at15;
+    };
+    // Zoomed sizes round to the nearest pixel, halves to even.
+    const Row rows[] = {
+        {"biography", true, {582, 219}, {1048, 394}, {873, 328}},
+        {"biography", false, {582, 219}, {1048, 394}, {873, 328}},
+        {"help", true, {640, 520}, {1152, 936}, {960, 780}},
+        {"help", false, {640, 520}, {1152, 936}, {960, 780}},
+        {"card", true, {730, 477}, {1314, 859}, {1095, 716}},
+        {"card", false, {730, 477}, {1314, 859}, {1095, 716}},
+        // Outside the mode, the graph takes the place of the main window's client area.
+        {"graph", false, {}, {1442, 976}, {1202, 813}},
+        {"search", false, {196, 545}, {353, 981}, {294, 818}},
+    };
+    for (const Row &row : rows) {
+        const char *when = row.openBefore ? "open before" : "opened in the mode";
+        QTest::addRow("1.8: %s, %s", row.window, when) << QStringLiteral("projector") << 1.8
+                                                      << QString::fromLatin1(row.window) << row.openBefore << row.design
+                                                      << row.at18;
+        QTest::addRow("1.5: %s, %s", row.window, when) << QStringLiteral("smaller") << 1.5
+                                                      << QString::fromLatin1(row.window) << row.openBefore << row.design
+                                                      << row.at15;
+    }
+}
+
+void PresentationWindowsTest::everyWindowFollows()
+{
+    QFETCH(QString, screen);
+    QFETCH(qreal, factor);
+    QFETCH(QString, window);
+    QFETCH(bool, openBefore);
+    QFETCH(QSize, design);
+    QFETCH(QSize, presented);
+    startOn(screen);
+    TableWindow &t = *table_;
+    PresentationMode &mode = program_->presentation();
+
+    // The windows that stay open beside the table, and the card window, made hidden after the
+    // first frame; the others are modal and open over the table.
+    const std::function<QWidget *()> modeless = [&]() -> QWidget * {
+        if (window == QLatin1String("biography")) {
+            t.showBiography();
+            return t.findChild<BiographyWindow *>();
+        }
+        if (window == QLatin1String("help"))
+            return HelpWindow::open(&t);
+        if (window == QLatin1String("card")) {
+            return QTest::qWaitFor([&] { return t.findChild<CardWindow *>() != nullptr; }) ? t.findChild<CardWindow *>()
+                                                                                           : nullptr;
+        }
+        return nullptr;
+    };
+    const std::function<QSize()> sizeInTheMode = [&] {
+        if (window == QLatin1String("card"))
+            return modalSize<CardWindow>([&] { t.openCard(26); });
+        if (window == QLatin1String("graph"))
+            return modalSize<GraphWindow>([&] { t.showGraph(graph::GraphKind::AtomicRadius); });
+        if (window == QLatin1String("search"))
+            return modalSize<SearchWindow>([&] { t.openSearch(); });
+        return modeless()->size();
+    };
+
+    QWidget *before = openBefore ? modeless() : nullptr;
+    QVERIFY(before || !openBefore);
+    if (before)
+        QCOMPARE(before->size(), design);
+    mode.setPresenting(true);
+    QCOMPARE(zoom::factor(&t), factor);
+    QCOMPARE(before ? before->size() : sizeInTheMode(), presented);
+    if (window == QLatin1String("biography")) {
+        // Its portrait drawn anew at the zoom, not enlarged.
+        const auto *portrait = t.findChild<BiographyWindow *>()->findChild<QLabel *>(QStringLiteral("portrait"));
+        QCOMPARE(portrait->pixmap().devicePixelRatio(), factor * t.devicePixelRatioF());
+    }
+
+    // Back as designed, the windows opened in the mode too.
+    QWidget *opened = before ? before : modeless();
+    mode.setPresenting(false);
+    if (design.isEmpty())
+        design = t.size();
+    if (opened)
+        QCOMPARE(opened->size(), design);
+    else
+        QCOMPARE(sizeInTheMode(), design);
+}
+
+void PresentationWindowsTest::closingQuestionSharp_data()
+{
+    addScreens();
+    QTest::newRow("1.8") << QStringLiteral("projector") << 1.8;
+    QTest::newRow("1.5") << QStringLiteral("smaller") << 1.5;
+}
+
+// The question's words and its icon at the zoom, the icon drawn at the screen's resolution.
+void PresentationWindowsTest::closingQuestionSharp()
+{
+    QFETCH(QString, screen);
+    QFETCH(qreal, factor);
+    startOn(screen);
+    program_->presentation().setPresenting(true);
+    const qreal ratio = table_->devicePixelRatioF();
+    const int side = qRound(32 * factor);
+
+    QFont font;
+    QPixmap icon;
+    ModalAnswer<QMessageBox> answer([&](QMessageBox &box) {
+        font = box.font();
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (!label->pixmap().isNull())
+                icon = label->pixmap();
+        }
+        box.reject();
+    });
+    QVERIFY(!program_->confirmClosing());
+    QVERIFY(answer.answered());
+    QCOMPARE(font, zoom::scaled(QApplication::font("QMessageBox"), factor));
+    QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(side, side));
+    QCOMPARE(icon.devicePixelRatio(), ratio);
+    QCOMPARE(icon.size(), QSize(side, side) * ratio);
+}
+
+// The graph menu, made with the table, and the context menu, made when asked, at the zoom; the
+// tool-tips too; and every one as designed after the mode.
+void PresentationWindowsTest::menusAndToolTipsFollow()
+{
+    startOn(QStringLiteral("projector"));
+    QMenu *graphs = table_->graphMenu();
+    const QFont menuDesign = graphs->font();
+    const QFont toolTipDesign = QToolTip::font();
+    program_->presentation().setPresenting(true);
+    QCOMPARE(graphs->font(), zoom::scaled(menuDesign, 1.8));
+    QCOMPARE(QToolTip::font(), zoom::scaled(toolTipDesign, 1.8));
+
+    QFont contextFont;
+    QTimer::singleShot(0, table_, [&] {
+        QMenu *menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000))
+            return;
+        contextFont = menu->font();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 50), table_->mapToGlobal(QPoint(400, 50)));
+    QApplication::sendEvent(table_, &event);
+    QCOMPARE(contextFont, zoom::scaled(menuDesign, 1.8));
+
+    program_->presentation().setPresenting(false);
+    QCOMPARE(graphs->font(), menuDesign);
+    QCOMPARE(QToolTip::font(), toolTipDesign);
+}
+
+void PresentationWindowsTest::focusRingTwoPixelsWide_data()
+{
+    addScreens();
+    QTest::newRow("1.8") << QStringLiteral("projector") << 1.8;
+    QTest::newRow("1.5") << QStringLiteral("smaller") << 1.5;
+}
+
+// A cell focused from the keyboard: its red ring along the left edge of its frame is two pixels
+// wide on the screen.
+void PresentationWindowsTest::focusRingTwoPixelsWide()
+{
+    QFETCH(QString, screen);
+    QFETCH(qreal, factor);
+    startOn(screen);
+    program_->presentation().setPresenting(true);
+    QCOMPARE(zoom::factor(table_), factor);
+    ElementCell *iron = table_->cell(26);
+    table_->focusCell(26);
+    QTRY_VERIFY(iron->showsFocusRing());
+    const QImage shown = iron->grab().toImage();
+    const int middle = shown.height() / 2;
+    int red = 0;
+    while (red < shown.width() && shown.pixelColor(red, middle) == QColor(255, 0, 0))
+        ++red;
+    QCOMPARE(red, qRound(2 * shown.devicePixelRatio()));
+}
+
+int main(int argc, char **argv)
+{
+    // The screens as the test sees them; at a device-pixel ratio of 2, TP_SCREENS names screens
+    // of twice as many pixels.
+    const QByteArray screens = qEnvironmentVariableIsSet("TP_SCREENS") ? qgetenv("TP_SCREENS") : QByteArray(TP_SCREENS_FILE);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
+    QApplication app(argc, argv);
+    PresentationWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_presentation_windows.moc"
