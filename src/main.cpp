@@ -2,10 +2,11 @@
 #include "translations.h"
 
 #include <QApplication>
-
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(programLog, "tableau-periodique")
 
 // Without a display Qt would abort with a backtrace: say in one line what to do instead.
 bool displayAvailable()
@@ -19,8 +20,7 @@ bool displayAvailable()
 int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
-        std::fputs("tableau-periodique: no display found; start it under a virtual one: "
-                   "xvfb-run -a tableau-periodique\n", stderr);
+        qCWarning(programLog, "no display found; start it under a virtual one: xvfb-run -a tableau-periodique");
         return 1;
     }
     // Whole device pixels per layout pixel (150 % draws at 2): one-pixel lines stay crisp.

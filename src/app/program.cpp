@@ -18,7 +18,9 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,9 +30,35 @@ int terminationPipe[2] = {-1, -1};
 
 void onTerminationSignal(int)
 {
-    // Only async-signal-safe work here: the event loop does the rest.
+    // Only async-signal-safe work here: the event loop does the rest. The code it interrupted may
+    // be about to read errno.
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+// The hand-shake file while it says "OUI", for the exit handler. Never destroyed: the handler
+// may run after the program's static objects are gone.
+QString *handshakeSayingOui = nullptr;
+
+// Every way out that still runs code says "NON": among them the platform's own ending of the
+// process when it loses its display (the X server dying ends it through exit()).
+void sayClosedAtExit()
+{
+    if (handshakeSayingOui && !handshakeSayingOui->isEmpty())
+        writeHandshake(*handshakeSayingOui, "NON");
+}
+
+// From now on the program's exit says "NON" in the file at `path`, unless told otherwise with an
+// empty path.
+void sayClosedOnExit(const QString &path)
+{
+    if (!handshakeSayingOui) {
+        handshakeSayingOui = new QString;
+        std::atexit(sayClosedAtExit);
+    }
+    *handshakeSayingOui = path;
 }
 
 QIcon programIcon()
@@ -66,7 +94,12 @@ Program::Program(const QString &handshakePath)
 {
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // Gone, this program no longer speaks for its file.
+    if (handshakeSayingOui && *handshakeSayingOui == handshakePath_)
+        sayClosedOnExit(QString());
+}
 
 int Program::run()
 {
@@ -74,9 +107,10 @@ int Program::run()
     instance_ = std::make_unique<SingleInstance>(applicationDirectory());
     if (!instance_->claim())
         return 0;
+    // Before "OUI" is written: from then on a termination signal ends the program as a closing does.
+    endOnTerminationSignals();
     TableWindow &table = openTable();
     instance_->raiseOnRequest(table);
-    endOnTerminationSignals();
     table.show();
     return QApplication::exec();
 }
@@ -87,6 +121,7 @@ TableWindow &Program::openTable()
     window_->setWindowIcon(programIcon());
     // Each step goes on whatever the previous one achieved: a hand-shake file that cannot be
     // written leaves the table working.
+    sayClosedOnExit(handshakePath_);
     writeHandshake(handshakePath_, "OUI");
     presentation_ = std::make_unique<PresentationMode>(*window_);
     // Every way of closing the window comes through here: "Fermer", the close box, the system.
@@ -95,7 +130,10 @@ TableWindow &Program::openTable()
     // The end of the session closes the table like any other way of closing it; should the
     // program end without coming through here, the course application is still told.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Program::commitData);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { writeHandshake(handshakePath_, "NON"); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        writeHandshake(handshakePath_, "NON");
+        sayClosedOnExit(QString());
+    });
     return *window_;
 }
 
@@ -136,6 +174,7 @@ void Program::endProgram()
     ended_ = true;
     // The program ends even when the file cannot be written.
     writeHandshake(handshakePath_, "NON");
+    sayClosedOnExit(QString());
     // Every window goes at once: hidden, not closed, so that none of them runs closing code of
     // its own, and none keeps the program alive. Leaving the event loops ends the program.
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -164,7 +203,13 @@ void Program::endOnTerminationSignals()
     if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &Program::endProgram);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        // Emptied, or the notifier would fire again at every pass of the event loop.
+        char bytes[16];
+        while (::read(terminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        endProgram();
+    });
 
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;

@@ -70,10 +70,12 @@ bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(
         if (!page.isPrinting()) {
             // Nothing was opened, so nothing is removed: a file of that name is not ours.
             sayPrintFailure(parent, file.isEmpty()
-                                ? QStringLiteral("L'impression n'a pas pu commencer : l'imprimante « %1 » "
-                                                 "n'est pas disponible.").arg(where)
-                                : QStringLiteral("L'impression n'a pas pu commencer : le fichier « %1 » "
-                                                 "ne peut pas être créé.").arg(where));
+                                        ? QStringLiteral("L'impression n'a pas pu commencer : l'imprimante « %1 » "
+                                                         "n'est pas disponible.")
+                                              .arg(where)
+                                        : QStringLiteral("L'impression n'a pas pu commencer : le fichier « %1 » "
+                                                         "ne peut pas être créé.")
+                                              .arg(where));
             return false;
         }
         draw(page, pageCopiesToDraw(printer));
@@ -87,8 +89,10 @@ bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(
         QFile::remove(file);
     sayPrintFailure(parent, fileCut ? QStringLiteral("L'impression n'a pas pu se terminer : le fichier « %1 » n'a pas "
                                                      "pu être écrit en entier (le disque est peut-être plein). "
-                                                     "Il a été supprimé.").arg(where)
+                                                     "Il a été supprimé.")
+                                          .arg(where)
                                     : QStringLiteral("L'impression n'a pas pu se terminer : l'imprimante « %1 » "
-                                                     "a signalé une erreur.").arg(where));
+                                                     "a signalé une erreur.")
+                                          .arg(where));
     return false;
 }

@@ -138,8 +138,7 @@ class LineConnection : public QObject {
 public:
     using LineHandler = std::function<void(LineConnection &connection, const std::optional<QByteArray> &line)>;
 
-    LineConnection(int socket, LineHandler handler, std::chrono::milliseconds idleLimit = {},
-                   QObject *parent = nullptr)
+    LineConnection(int socket, LineHandler handler, std::chrono::milliseconds idleLimit = {}, QObject *parent = nullptr)
         : QObject(parent)
         , socket_(socket)
         , notifier_(socket, QSocketNotifier::Read)
@@ -234,6 +233,8 @@ bool SingleInstance::claim()
                       qUtf8Printable(lockPath_));
             return true;
         }
+        if (removeUnreadableLock())
+            continue;
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
         if (askRunningCopy(left))
             return false;
@@ -245,6 +246,17 @@ bool SingleInstance::claim()
         }
         QThread::msleep(kRetryPauseMs);
     }
+}
+
+bool SingleInstance::removeUnreadableLock()
+{
+    // A copy killed between creating the lock file and writing its process id into it leaves an
+    // empty file, which Qt never takes for a stale lock: every later start would wait for an
+    // answer and end. Qt removes a lock file only when no live process holds it locked, and a
+    // copy holds it from the moment it creates it, so a copy writing its lock keeps it.
+    qint64 pid = 0;
+    QString host, application;
+    return !lock_->getLockInfo(&pid, &host, &application) && lock_->removeStaleLockFile();
 }
 
 void SingleInstance::listen()
@@ -260,8 +272,9 @@ void SingleInstance::listen()
     listeningSocket_ = newSocket();
     // Bound inside the private folder, the socket is never within anybody else's reach.
     const bool listening = listeningSocket_ >= 0
-        && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::listen(listeningSocket_, SOMAXCONN) == 0;
+                           && ::bind(listeningSocket_, reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
+                                  == 0
+                           && ::listen(listeningSocket_, SOMAXCONN) == 0;
     if (!listening) {
         qCWarning(platformLog, "cannot listen on %s (%s); a later start will not find this copy",
                   qUtf8Printable(socketPath_), std::strerror(errno));

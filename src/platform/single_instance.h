@@ -47,6 +47,9 @@ public:
     QString socketPath() const { return socketPath_; }
 
 private:
+    // Removes a lock file that says nothing of its holder, when no live copy holds it; true if it
+    // did.
+    bool removeUnreadableLock();
     void listen();
     void acceptRequests();
     void stopListening();

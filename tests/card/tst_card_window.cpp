@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -226,24 +227,24 @@ void TestCardWindow::openingsLeaveNothingBehind()
 {
     FakeMainWindow main;
     CardWindow card(main);
-    struct FocusFollowers : QWindow {
-        static int of(QWindow *window)
-        {
-            return static_cast<FocusFollowers *>(window)->receivers(SIGNAL(focusObjectChanged(QObject *)));
-        }
+    // How many times Qt takes up a change of the focus inside `window`: once per connection.
+    const auto focusFollowers = [](QWindow *window) {
+        QSignalSpy updates(qApp, &QGuiApplication::focusObjectChanged);
+        emit window->focusObjectChanged(window->focusObject());
+        return int(updates.count());
     };
     QList<int> followersWhileOpen;
     for (const int z : {26, 80, 1, 2, 3}) {
         QTimer::singleShot(0, &card, [&] {
             if (QTest::qWaitFor([&] { return card.activatedSinceLoad(); }, 5000) && card.windowHandle())
-                followersWhileOpen.append(FocusFollowers::of(card.windowHandle()));
+                followersWhileOpen.append(focusFollowers(card.windowHandle()));
             closeButton(card)->click();
         });
         card.showModal(z);
     }
     QCOMPARE(followersWhileOpen, (QList<int>{1, 1, 1, 1, 1}));
     QVERIFY(card.windowHandle());
-    QCOMPARE(FocusFollowers::of(card.windowHandle()), 0);
+    QCOMPARE(focusFollowers(card.windowHandle()), 0);
 }
 
 // After the first activation, every activation draws the card anew.

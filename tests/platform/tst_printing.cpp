@@ -37,7 +37,8 @@ public:
         : path_(QFile::encodeName(path))
     {
         mounted_ = QDir().mkpath(path)
-            && ::mount("tmpfs", path_.constData(), "tmpfs", 0, QByteArray("size=").append(size).constData()) == 0;
+                   && ::mount("tmpfs", path_.constData(), "tmpfs", 0, QByteArray("size=").append(size).constData())
+                          == 0;
     }
     ~SmallDisk()
     {

@@ -82,7 +82,7 @@ QString ownFolderName()
 bool makeFolder(const QString &path, mode_t mode)
 {
     return ::mkdir(QFile::encodeName(path).constData(), mode) == 0
-        && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+           && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 // An owner that is not the user running the tests: only root can give a file away.
@@ -114,6 +114,8 @@ private slots:
     void silentCopyDoesNotHangTheStart();
     void strangersDoNotBlockTheAnswer();
     void silentConnectionIsDropped();
+    void emptyLockFile_data();
+    void emptyLockFile();
     void privateFolder_data();
     void privateFolder();
     void unsoundFolderRunsAlone_data();
@@ -302,6 +304,41 @@ void SingleInstanceTest::silentConnectionIsDropped()
     QTRY_VERIFY_WITH_TIMEOUT(closedByHolder(), 10000);
     QVERIFY2(clock.elapsed() >= 1000 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     ::close(silent);
+}
+
+// A lock file that says nothing of its holder (its copy was killed before it wrote its process
+// id) does not block the next start; the same file under a live copy is that copy's all the same.
+void SingleInstanceTest::emptyLockFile_data()
+{
+    QTest::addColumn<bool>("holderAlive");
+    QTest::newRow("left by a killed copy") << false;
+    QTest::newRow("emptied under a running copy") << true;
+}
+
+void SingleInstanceTest::emptyLockFile()
+{
+    QFETCH(bool, holderAlive);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess holder;
+    if (holderAlive)
+        QVERIFY(startHolder(holder, dir.path()));
+    SingleInstance next(dir.path(), 2s);
+    QFile lock(next.lockFilePath());
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(next.claim(), !holderAlive);
+    if (holderAlive) {
+        QVERIFY(holder.canReadLine() || holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("asked\n"));
+        holder.terminate();
+        QVERIFY(holder.waitForFinished());
+    } else {
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    }
 }
 
 // The folder of the lock and the socket: the session's runtime folder when it is this user's
