@@ -61,7 +61,9 @@ public:
     QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
     QStringList actionNames() const override
     {
-        return pressable() ? PressableAccessible::actionNames() : QAccessibleWidget::actionNames();
+        // An area that cannot be pressed answers as a plain widget, without the press action.
+        return pressable() ? PressableAccessible::actionNames()
+                           : QAccessibleWidget::actionNames(); // NOLINT(bugprone-parent-virtual-call)
     }
 
 private:

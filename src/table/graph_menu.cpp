@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 
-GraphMenu::GraphMenu(QAbstractButton *button, std::function<void(graph::GraphKind)> showGraph)
+GraphMenu::GraphMenu(QAbstractButton *button, const std::function<void(graph::GraphKind)> &showGraph)
     : QObject(button)
     , button_(button)
     , menu_(new QMenu(button->window()))

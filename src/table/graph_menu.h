@@ -15,7 +15,7 @@ enum class GraphKind;
 class GraphMenu : public QObject {
 public:
     // `showGraph` shows the graph of the item chosen.
-    GraphMenu(QAbstractButton *button, std::function<void(graph::GraphKind)> showGraph);
+    GraphMenu(QAbstractButton *button, const std::function<void(graph::GraphKind)> &showGraph);
 
     QMenu *menu() const { return menu_; }
     void popUp();
