@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 CardWindow *card = nullptr;

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tp;
+
 namespace {
 
 void buildEveryRecord(benchmark::State &state)

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+using namespace tp;
+
 namespace {
 
 void sendMouseMove(GraphWindow &g, QPoint position)

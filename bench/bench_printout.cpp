@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace tp;
+
 namespace {
 
 void BM_PrintClassificationToPdf(benchmark::State &state)

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+using namespace tp;
+
 namespace {
 
 // One element cell: background, number, symbol, name, handed out as a picture.

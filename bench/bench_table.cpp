@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace tp;
+
 namespace {
 
 constexpr double kStartUpBudgetMilliseconds = 25;

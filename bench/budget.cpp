@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tp;
+
 namespace budget {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLoggingCategory>
 
+using namespace tp;
+
 namespace {
 
 Q_LOGGING_CATEGORY(programLog, "tableau-periodique")

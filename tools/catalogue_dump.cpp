@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace tp;
+
 namespace {
 
 // A JSON string literal, with its quotes; non-ASCII characters stay as UTF-8.

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <cstdio>
 
+using namespace tp;
+
 namespace {
 
 bool write(const QImage &image, const QString &path)

@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <functional>
 
+namespace tp {
+
 namespace {
 
 // Hands each window of the program to `follow` as it is polished, before it is first sized.
@@ -191,3 +193,5 @@ void PresentationMode::showContextMenu(QPoint where)
     connect(presentation, &QAction::triggered, this, [this] { setPresenting(!presenting_); });
     menu.exec(where);
 }
+
+} // namespace tp

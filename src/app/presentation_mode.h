@@ -16,6 +16,9 @@
 #include <QRect>
 
 class QShortcut;
+
+namespace tp {
+
 class TableWindow;
 
 class PresentationMode : public QObject {
@@ -52,3 +55,5 @@ private:
     QShortcut *leave_ = nullptr; // Escape, while presenting
     QFont toolTipFont_;          // the tool-tips' own, outside the mode
 };
+
+} // namespace tp

@@ -24,6 +24,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace tp {
+
 namespace {
 
 int terminationPipe[2] = {-1, -1};
@@ -218,3 +220,5 @@ void Program::endOnTerminationSignals()
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
 }
+
+} // namespace tp

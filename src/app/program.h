@@ -8,8 +8,11 @@
 #include <QString>
 #include <memory>
 
-class PresentationMode;
 class QSessionManager;
+
+namespace tp {
+
+class PresentationMode;
 class SingleInstance;
 class TableWindow;
 
@@ -53,3 +56,5 @@ private:
     bool askingToClose_ = false;
     bool ended_ = false;
 };
+
+} // namespace tp

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace tp {
+
 namespace {
 
 const QColor kBackground(255, 255, 230);
@@ -108,3 +110,5 @@ void BiographyWindow::showEvent(QShowEvent *event)
     // A window manager may leave a new tool window without the keyboard focus: it is asked for.
     activateWindow();
 }
+
+} // namespace tp

@@ -9,6 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace tp {
+
 class BiographyWindow : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QPlainTextEdit *textBox_;
     QPushButton *closeButton_; // "fermer"
 };
+
+} // namespace tp

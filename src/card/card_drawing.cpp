@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace tp {
+
 namespace {
 
 const QColor kSymbolColour(0, 0, 128);
@@ -495,3 +497,5 @@ QStringList CardDrawing::readingLines() const
     }
     return lines;
 }
+
+} // namespace tp

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <array>
 
+namespace tp {
+
 class Surface;
 
 // The card, in pixels.
@@ -91,3 +93,5 @@ CardDrawing drawCard(Surface &surface, const Element &element, Category category
 
 // Renders the pictures of the card at `devicePixelRatio` ahead of its first drawing.
 void renderCardPictures(qreal devicePixelRatio);
+
+} // namespace tp

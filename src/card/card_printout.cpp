@@ -4,6 +4,8 @@
 #include "screen_units.h"
 #include "surface.h"
 
+namespace tp {
+
 void printCard(Surface &page, QSize cardSize, QSize windowSize, const std::function<void(Surface &card)> &drawCard,
                int copies)
 {
@@ -18,3 +20,5 @@ void printCard(Surface &page, QSize cardSize, QSize windowSize, const std::funct
     }
     page.endDocument();
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <functional>
 
+namespace tp {
+
 class Surface;
 
 // Lays an area of `cardSize` screen pixels, at its physical size, on `page`, a printer surface,
@@ -13,3 +15,5 @@ class Surface;
 // would stand in the middle of the page.
 void printCard(Surface &page, QSize cardSize, QSize windowSize, const std::function<void(Surface &card)> &drawCard,
                int copies = 1);
+
+} // namespace tp

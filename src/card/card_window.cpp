@@ -30,6 +30,8 @@
 #include <array>
 #include <utility>
 
+namespace tp {
+
 namespace {
 
 const QColor kButtonFace(192, 192, 192);
@@ -51,7 +53,7 @@ const QString kAnnouncement = QStringLiteral("announcement");
 
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("PictureArea"))
+    if (className == QLatin1String("tp::PictureArea"))
         return accessiblePictureArea(static_cast<PictureArea *>(object));
     if (className == QLatin1String("QWidget") && object->objectName() == kAnnouncement)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
@@ -310,7 +312,7 @@ void CardWindow::printCardOn(Surface &page, int copies)
     const QSize windowSize = kCardSize + frameGeometry().size() - size();
     const Category shownCategory = hasCard(element_) ? category() : Category::None;
     printCard(
-        page, kCardSize, windowSize, [&](Surface &card) { ::drawCard(card, element_, shownCategory); }, copies);
+        page, kCardSize, windowSize, [&](Surface &card) { tp::drawCard(card, element_, shownCategory); }, copies);
 }
 
 void CardWindow::arrowReleased(Neighbour which, QPointF position)
@@ -356,7 +358,7 @@ void CardWindow::drawCard()
             control->hide();
         return;
     }
-    drawing_ = ::drawCard(*card_, element_, category());
+    drawing_ = tp::drawCard(*card_, element_, category());
     cellPicture_->setPicture(link_.cellPicture(element_.z));
     updateArrows();
     describeForScreenReaders();
@@ -395,3 +397,5 @@ void CardWindow::updateArrows()
         arrow(which)->hide();
     }
 }
+
+} // namespace tp

@@ -14,9 +14,12 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
+
+namespace tp {
+
 class MainWindowLink;
 class PictureArea;
-class QPushButton;
 class Surface;
 
 class CardWindow : public QDialog {
@@ -114,3 +117,5 @@ private:
     PictureArea *cellPicture_ = nullptr;
     QWidget *announcement_ = nullptr;
 };
+
+} // namespace tp

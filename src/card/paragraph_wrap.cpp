@@ -1,5 +1,7 @@
 #include "paragraph_wrap.h"
 
+namespace tp {
+
 namespace {
 
 // Whether the word that ends just before `blank` is a number: digits, with at most one decimal
@@ -55,3 +57,5 @@ QStringList wrapParagraph(QString text, double maxWidth,
     } while (!text.isEmpty());
     return lines;
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace tp {
+
 // Splits `text` into lines that break only after a blank, and never after a number: a number
 // stays on the line of the word that follows it, its unit ("17,7 ans", "28 °C") or the next
 // group of its digits ("32 760 ans"). A line takes as many whole words as fit: its width,
@@ -13,3 +15,5 @@
 // fit on a line of their own stand alone on their line, so the paragraph always ends.
 QStringList wrapParagraph(QString text, double maxWidth,
                           const std::function<double(const QString &)> &width);
+
+} // namespace tp

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tp {
+
 PictureArea::PictureArea(QWidget *parent, bool bordered) : QWidget(parent), bordered_(bordered)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -76,3 +78,5 @@ QAccessibleInterface *accessiblePictureArea(PictureArea *area)
 {
     return new PictureAreaAccessible(area);
 }
+
+} // namespace tp

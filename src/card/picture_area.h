@@ -9,6 +9,8 @@
 
 class QAccessibleInterface;
 
+namespace tp {
+
 class PictureArea : public QWidget {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
 // What assistive technologies see of `area`: a button when it takes the focus (the printer, the
 // arrows), a picture otherwise (the cell).
 QAccessibleInterface *accessiblePictureArea(PictureArea *area);
+
+} // namespace tp

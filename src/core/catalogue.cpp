@@ -3,6 +3,8 @@
 #include "classification.h"
 #include "element_records.h"
 
+namespace tp {
+
 namespace catalogue {
 
 namespace {
@@ -38,3 +40,5 @@ const Element &element(int z)
 }
 
 } // namespace catalogue
+
+} // namespace tp

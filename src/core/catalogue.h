@@ -4,6 +4,8 @@
 
 #include "element.h"
 
+namespace tp {
+
 namespace catalogue {
 
 inline constexpr int kFirstZ = 1;
@@ -14,3 +16,5 @@ inline constexpr int kLastZ = 103;
 const Element &element(int z);
 
 } // namespace catalogue
+
+} // namespace tp

@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+namespace tp {
+
 QString cellDescription(const Element &element, ColouringMode mode)
 {
     QString words = QStringLiteral("numéro atomique %1, masse molaire %2 g/mol")
@@ -12,3 +14,5 @@ QString cellDescription(const Element &element, ColouringMode mode)
         words += QStringLiteral(", ") + shown;
     return words;
 }
+
+} // namespace tp

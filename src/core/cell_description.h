@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace tp {
+
 // "numéro atomique 26, masse molaire 55,8 g/mol, solide" for iron in the physical-state mode;
 // the mode's part is left out where the cell shows nothing of it.
 QString cellDescription(const Element &element, ColouringMode mode);
+
+} // namespace tp

@@ -6,6 +6,8 @@
 
 #include <Qt>
 
+namespace tp {
+
 namespace {
 
 // The leftmost (or rightmost) cell standing level with the cell of z.
@@ -52,3 +54,5 @@ std::optional<int> cellReachedByKey(int z, int key)
         return std::nullopt;
     }
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tp {
+
 namespace classification {
 
 namespace {
@@ -129,3 +131,5 @@ int neighbour(int z, Neighbour which)
 }
 
 } // namespace classification
+
+} // namespace tp

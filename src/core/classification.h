@@ -1,6 +1,8 @@
 #pragma once
 // The long-form periodic classification: where each element stands, and its neighbours.
 
+namespace tp {
+
 namespace classification {
 
 inline constexpr int kPeriods = 7;
@@ -37,3 +39,5 @@ enum class Neighbour { Above, Below, Before, After };
 int neighbour(int z, Neighbour which);
 
 } // namespace classification
+
+} // namespace tp

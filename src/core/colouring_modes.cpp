@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tp {
+
 namespace {
 
 using Kind = LegendItem::Kind;
@@ -249,3 +251,5 @@ Rgb frameRingColour(Category category, int ring)
     const auto component = [&](int k) { return nearest(style.frameStart[k] + ring * style.framePerSixRings[k] / 6.0); };
     return rgb(component(0), component(1), component(2));
 }
+
+} // namespace tp

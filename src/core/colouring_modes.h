@@ -13,6 +13,8 @@
 #include <QtGlobal>
 #include <span>
 
+namespace tp {
+
 // A colour as 0xAARRGGBB, the layout of QRgb.
 using Rgb = quint32;
 constexpr Rgb rgb(int red, int green, int blue)
@@ -103,3 +105,5 @@ inline constexpr int kFrameRings = 31;
 // Colour of ring `ring` (0 to 30) of the card's frame for an element of `category`: from the
 // category's colour at the edge to white inside, grey for the categories without a colour.
 Rgb frameRingColour(Category category, int ring);
+
+} // namespace tp

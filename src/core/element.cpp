@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tp {
+
 namespace {
 
 // Mass numbers are kept in 16 bits; a malformed text must neither wrap around nor overflow.
@@ -91,3 +93,4 @@ bool sublimes(int z)
     return z == 6 || z == 33;
 }
 
+} // namespace tp

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <cstdint>
 
+namespace tp {
+
 // The chemical families that the classification colours; the numbers are the catalogue's codes.
 enum class Family : int { None = 0, Alkali = 1, AlkalineEarth = 2, Halogen = 3, NobleGas = 4 };
 
@@ -63,9 +65,11 @@ struct Element {
 
     // A metal is an element whose description begins with "M" (case-sensitive).
     bool isMetal() const { return !description.isEmpty() && description.front() == u'M'; }
-    bool isRadioactive() const { return ::isRadioactive(z); }
-    int formulaAtomCount() const { return ::formulaAtomCount(z); }
-    bool sublimes() const { return ::sublimes(z); }
-    QList<IsotopePair> isotopePairs() const { return ::isotopePairs(isotopes); }
-    QList<Shell> shells() const { return ::shells(shellLetters, structure); }
+    bool isRadioactive() const { return tp::isRadioactive(z); }
+    int formulaAtomCount() const { return tp::formulaAtomCount(z); }
+    bool sublimes() const { return tp::sublimes(z); }
+    QList<IsotopePair> isotopePairs() const { return tp::isotopePairs(isotopes); }
+    QList<Shell> shells() const { return tp::shells(shellLetters, structure); }
 };
+
+} // namespace tp

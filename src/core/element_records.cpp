@@ -1,5 +1,7 @@
 #include "element_records.h"
 
+namespace tp {
+
 // Editions: CRC 2016 temperatures, CIAAW 2013 isotopic compositions, IUPAC standard atomic weights, NUBASE2020 half-lives.
 
 // The data of every element, as a secondary-school textbook gives it.
@@ -673,3 +675,5 @@ std::array<Element, catalogue::kLastZ> elementRecords()
     }};
     // clang-format on
 }
+
+} // namespace tp

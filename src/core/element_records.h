@@ -6,4 +6,8 @@
 
 #include <array>
 
+namespace tp {
+
 std::array<Element, catalogue::kLastZ> elementRecords();
+
+} // namespace tp

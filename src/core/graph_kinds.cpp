@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tp {
+
 namespace graph {
 
 namespace {
@@ -96,3 +98,5 @@ QPoint pointOf(const GraphDescription &graph, const Element &element)
 }
 
 } // namespace graph
+
+} // namespace tp

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 
+namespace tp {
+
 namespace graph {
 
 // Fixed frame of every graph, in client-area pixels.
@@ -86,3 +88,5 @@ std::int16_t curveHeight(GraphKind kind, float p);
 QPoint pointOf(const GraphDescription &graph, const Element &element);
 
 } // namespace graph
+
+} // namespace tp

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace tp {
+
 namespace graph {
 
 namespace {
@@ -39,3 +41,5 @@ QString readOut(GraphKind kind, const Element &element, const QLocale &locale)
 }
 
 } // namespace graph
+
+} // namespace tp

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace tp {
+
 namespace graph {
 
 // "Z = 67 · holmium : 1 474 °C", "Z = 26 · fer : r = 0,117 nm", "Z = 26 · fer : A = 54, 56, 57, 58".
@@ -18,3 +20,5 @@ QString readOut(GraphKind kind, const Element &element, const QLocale &locale = 
 QString valueText(GraphKind kind, const Element &element, const QLocale &locale = QLocale());
 
 } // namespace graph
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace tp {
+
 namespace {
 
 // The decimal separator of `locale` as one character (a comma in French, a full stop in C).
@@ -177,3 +179,5 @@ QString shortestFloatText(float v)
     const std::string text = shortestPlainText(v);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace tp {
+
 // The nearest integer, a half going to the even neighbour (104.5 → 104, 187.5 → 188).
 int nearest(double v);
 
@@ -37,3 +39,5 @@ double readDecimal(QStringView text);
 
 // The shortest decimal text, with a full stop, that reads back to the same 32-bit value.
 QString shortestFloatText(float v);
+
+} // namespace tp

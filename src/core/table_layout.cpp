@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 constexpr QPoint kGridOrigin{32, 88};
@@ -60,3 +62,5 @@ std::optional<QRect> fittedFrameGeometry(const QRect &screen, Qt::WindowStates s
     const int top = screen.top() + nearest((screen.height() - size.height()) / 2.0);
     return QRect(QPoint(left, top), size);
 }
+
+} // namespace tp

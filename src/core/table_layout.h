@@ -8,6 +8,8 @@
 #include <Qt>
 #include <optional>
 
+namespace tp {
+
 namespace TableLayout {
 
 // An element cell: a frame with a one-pixel border around the cell's picture. Neighbouring frames
@@ -66,3 +68,5 @@ qreal presentationFactor(QSize available);
 // Where the layout's top left corner goes on a window of `size` that shows it at `factor`: the
 // client area in the middle.
 QPoint presentationOrigin(QSize size, qreal factor);
+
+} // namespace tp

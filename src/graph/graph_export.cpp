@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tp {
+
 namespace graph {
 
 namespace {
@@ -143,3 +145,5 @@ QString saveGraph(const GraphDescription &graph, const QString &fileName, qreal 
 }
 
 } // namespace graph
+
+} // namespace tp

@@ -10,6 +10,9 @@
 #include <QString>
 
 class QPrinter;
+
+namespace tp {
+
 class Surface;
 
 namespace graph {
@@ -31,3 +34,5 @@ QImage graphImage(const GraphDescription &graph, qreal devicePixelRatio);
 QString saveGraph(const GraphDescription &graph, const QString &fileName, qreal pngPixelRatio);
 
 } // namespace graph
+
+} // namespace tp

@@ -3,6 +3,8 @@
 #include "catalogue.h"
 #include "surface.h"
 
+namespace tp {
+
 namespace graph {
 
 namespace {
@@ -117,3 +119,5 @@ void drawGraph(Surface &surface, const GraphDescription &graph)
 }
 
 } // namespace graph
+
+} // namespace tp

@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "graph_kinds.h"
 
+namespace tp {
+
 class Surface;
 
 namespace graph {
@@ -19,3 +21,5 @@ inline const FontSpec kPlotFont{QStringLiteral("Arial"), 10, false, false};
 void drawGraph(Surface &surface, const GraphDescription &graph);
 
 } // namespace graph
+
+} // namespace tp

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace tp {
+
 namespace graph {
 
 void fillValueTable(QTableWidget &table, const GraphDescription &graph)
@@ -58,3 +60,5 @@ void showValueTable(const GraphDescription &graph, int currentZ, QWidget *parent
 }
 
 } // namespace graph
+
+} // namespace tp

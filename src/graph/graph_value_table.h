@@ -7,6 +7,8 @@
 class QTableWidget;
 class QWidget;
 
+namespace tp {
+
 namespace graph {
 
 // Fills `table` with one row per element, hydrogen first.
@@ -17,3 +19,5 @@ void fillValueTable(QTableWidget &table, const GraphDescription &graph);
 void showValueTable(const GraphDescription &graph, int currentZ, QWidget *parent, double zoomFactor);
 
 } // namespace graph
+
+} // namespace tp

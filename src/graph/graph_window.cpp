@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tp {
+
 using namespace graph;
 
 namespace {
@@ -384,3 +386,5 @@ void GraphWindow::paintEvent(QPaintEvent *event)
         hair->paint(painter);
     }
 }
+
+} // namespace tp

@@ -11,8 +11,11 @@
 #include <QImage>
 #include <memory>
 
-class MainWindowLink;
 class QAction;
+
+namespace tp {
+
+class MainWindowLink;
 class Surface;
 
 namespace graph {
@@ -83,3 +86,5 @@ private:
     graph::ReadOutLabel *readOut_ = nullptr;
     QList<QAction *> commands_;
 };
+
+} // namespace tp

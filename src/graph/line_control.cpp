@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tp {
+
 namespace {
 
 // Pixels in a strip: more than the lines of a window drawn one to one need (a longer line is left
@@ -93,3 +95,5 @@ const QImage &LineControl::strip(Direction direction) const
     drawWithPen(painter, pen_, backwards ? last : first, backwards ? first : last);
     return line;
 }
+
+} // namespace tp

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace tp {
+
 class LineControl {
 public:
     // A line in `colour`, solid or dashed as `style` says, one pixel of the drawing wide.
@@ -41,3 +43,5 @@ private:
     // copied from them, many times faster than the pen dashes a line.
     mutable std::array<QImage, 4> strips_;
 };
+
+} // namespace tp

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <array>
 
+namespace tp {
+
 namespace graph {
 
 namespace {
@@ -161,3 +163,5 @@ void ReadOutLabel::showElement(int z)
 }
 
 } // namespace graph
+
+} // namespace tp

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+namespace tp {
+
 namespace graph {
 
 class ReadOutLabel : public QLabel {
@@ -40,3 +42,5 @@ private:
 };
 
 } // namespace graph
+
+} // namespace tp

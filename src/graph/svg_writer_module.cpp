@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QSvgGenerator>
 
+namespace tp {
+
 // A vector paint device that writes `size` pixels of drawing as SVG into `output` once its
 // painter ends. The caller deletes it.
 extern "C" Q_DECL_EXPORT QPaintDevice *tpNewSvgGenerator(QIODevice *output, QSize size, const QString &title)
@@ -16,3 +18,5 @@ extern "C" Q_DECL_EXPORT QPaintDevice *tpNewSvgGenerator(QIODevice *output, QSiz
     svg->setTitle(title);
     return svg;
 }
+
+} // namespace tp

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tp {
+
 QString appFilePath(const QString &dir, const QString &file)
 {
     if (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QDir::separator()))
@@ -116,3 +118,5 @@ bool writeHandshake(const QString &path, QByteArrayView text)
     }
     return false;
 }
+
+} // namespace tp

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace tp {
+
 // `dir` followed by `file`, with one directory separator between them: the separator is
 // appended only when `dir` does not already end with one.
 QString appFilePath(const QString &dir, const QString &file);
@@ -22,3 +24,5 @@ QString handshakeWriteError(const QString &path, QByteArrayView text);
 // why in one warning line on standard error, the first time only, since every later write is
 // likely to fail the same way.
 bool writeHandshake(const QString &path, QByteArrayView text);
+
+} // namespace tp

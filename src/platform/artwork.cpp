@@ -7,6 +7,8 @@
 #include <QResource>
 #include <tuple>
 
+namespace tp {
+
 namespace {
 
 struct ArtworkKey {
@@ -118,3 +120,5 @@ QCursor pointingHandCursor(qreal devicePixelRatio)
     picture.setDevicePixelRatio(1.0);
     return QCursor(picture, nearest(fingertip.x() * devicePixelRatio), nearest(fingertip.y() * devicePixelRatio));
 }
+
+} // namespace tp

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+namespace tp {
+
 // The radioactivity sign, black on white, which marks the radioactive elements in their cells,
 // in the legend and on their card.
 inline constexpr char kTrefoilResource[] = ":/icons/trefoil.svg";
@@ -32,3 +34,5 @@ QImage renderedArtworkImage(const QByteArray &bytes, QSize pixelSize);
 // to the biography, the card's pictures), 32 × 32 logical pixels drawn at `devicePixelRatio`, its
 // hot spot on the fingertip at any ratio; the system's pointing hand when the artwork is missing.
 QCursor pointingHandCursor(qreal devicePixelRatio = 1.0);
+
+} // namespace tp

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace tp {
+
 namespace {
 
 // xdg-mime answers at once from the desktop's association files.
@@ -28,3 +30,5 @@ bool desktopHasHandlerFor(const QString &path)
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
            && !query.readAllStandardOutput().trimmed().isEmpty();
 }
+
+} // namespace tp

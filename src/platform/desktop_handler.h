@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace tp {
+
 // True when an application is registered for the kind of the file at `path`, by its name and
 // content (xdg-mime); false when none is, or when the desktop cannot be asked.
 bool desktopHasHandlerFor(const QString &path);
+
+} // namespace tp

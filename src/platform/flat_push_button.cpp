@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace tp {
+
 FlatPushButton::FlatPushButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
@@ -26,3 +28,5 @@ void FlatPushButton::paintEvent(QPaintEvent *)
     if (hasFocus())
         drawButtonFocus(painter, box, offset, focusRingWidth(this));
 }
+
+} // namespace tp

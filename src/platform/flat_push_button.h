@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace tp {
+
 class FlatPushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace tp

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 // The fonts the layout was designed with, mapped to installed faces of the same metrics.
@@ -50,3 +52,5 @@ QFont makeFont(const FontSpec &wanted, double dpi)
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
+
+} // namespace tp

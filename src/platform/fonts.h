@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace tp {
+
 struct FontSpec {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25; // points
@@ -17,3 +19,5 @@ QString resolveFontFamily(const QString &name);
 
 // The font for `wanted`, drawn at nearest(size × dpi / 72) pixels (dpi 96 for the screen).
 QFont makeFont(const FontSpec &wanted, double dpi = 96.0);
+
+} // namespace tp

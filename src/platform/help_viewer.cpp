@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace tp {
+
 bool openWithDesktop(const QString &path)
 {
     if (!desktopHasHandlerFor(path))
@@ -22,3 +24,5 @@ bool showHelpFile(const QString &path, QWidget *parent, const FileOpener &opener
         HelpWindow::open(parent);
     return opened;
 }
+
+} // namespace tp

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace tp {
+
 // Opens the file at `path`; false when nothing could be started for it.
 using FileOpener = std::function<bool(const QString &path)>;
 
@@ -17,3 +19,5 @@ bool openWithDesktop(const QString &path);
 // Opens the help file at `path` with `opener`, or else shows the program's own help over
 // `parent`. Returns whether the file was handed to the opener successfully.
 bool showHelpFile(const QString &path, QWidget *parent, const FileOpener &opener = openWithDesktop);
+
+} // namespace tp

@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace tp {
+
 namespace {
 
 const QString kHelpResource = QStringLiteral(":/help/aide.html");
@@ -63,3 +65,5 @@ QString HelpWindow::text() const
 {
     return browser_->toPlainText();
 }
+
+} // namespace tp

@@ -6,6 +6,8 @@
 
 class QTextBrowser;
 
+namespace tp {
+
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ private:
 
     QTextBrowser *browser_;
 };
+
+} // namespace tp

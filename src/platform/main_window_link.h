@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace tp {
+
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
@@ -24,3 +26,5 @@ public:
     // Closes the search window if it is open (the card does so as it loads).
     virtual void closeSearchWindow() = 0;
 };
+
+} // namespace tp

@@ -4,4 +4,8 @@
 
 #include <QLoggingCategory>
 
+namespace tp {
+
 Q_DECLARE_LOGGING_CATEGORY(platformLog)
+
+} // namespace tp

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tp {
+
 PressableAccessible::PressableAccessible(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
 {
@@ -19,3 +21,5 @@ void PressableAccessible::doAction(const QString &actionName)
     else
         QAccessibleWidget::doAction(actionName);
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+namespace tp {
+
 class PressableAccessible : public QAccessibleWidget {
 public:
     PressableAccessible(QWidget *widget, QAccessible::Role role);
@@ -12,3 +14,5 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 };
+
+} // namespace tp

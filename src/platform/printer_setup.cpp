@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 // Qt 6's dialog has no option that hides its number of copies, and with CUPS it shows a page
@@ -96,3 +98,5 @@ bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(
                                           .arg(where));
     return false;
 }
+
+} // namespace tp

@@ -6,6 +6,9 @@
 
 class QPrinter;
 class QWidget;
+
+namespace tp {
+
 class Surface;
 
 // Shows the dialog for `printer`. Returns false when the user cancels it or it cannot be shown.
@@ -22,3 +25,5 @@ int pageCopiesToDraw(const QPrinter &printer);
 // Otherwise says why in a message over `parent` and removes what was written of the output file.
 // Returns true when the document was printed.
 bool printDocument(QPrinter &printer, QWidget *parent, const std::function<void(Surface &page, int copies)> &draw);
+
+} // namespace tp

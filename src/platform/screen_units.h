@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace tp {
+
 inline constexpr int kScreenTwipsPerPixel = 15;
 
 // A rectangle given in twips, in pixels of the layout.
@@ -11,3 +13,5 @@ constexpr QRect fromTwips(int left, int top, int width, int height)
     return {left / kScreenTwipsPerPixel, top / kScreenTwipsPerPixel,
             width / kScreenTwipsPerPixel, height / kScreenTwipsPerPixel};
 }
+
+} // namespace tp

@@ -25,6 +25,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace tp {
+
 namespace {
 
 const QByteArray kRequest = QByteArrayLiteral("show\n");
@@ -359,3 +361,5 @@ void SingleInstance::raiseOnRequest(QWidget &window)
         return true;
     });
 }
+
+} // namespace tp

@@ -20,6 +20,8 @@
 class QSocketNotifier;
 class QWidget;
 
+namespace tp {
+
 class SingleInstance : public QObject {
 public:
     // `directory` is the application directory; `answerTime` bounds the wait for a running copy.
@@ -65,3 +67,5 @@ private:
     QSocketNotifier *requests_ = nullptr;
     std::function<bool()> bringToFront_;
 };
+
+} // namespace tp

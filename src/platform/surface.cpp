@@ -19,6 +19,8 @@
 #include <tuple>
 #include <utility>
 
+namespace tp {
+
 // Pixel model. The painter works in logical pixels on an image (device pixels on a printer); a
 // pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1). Boxes and plain lines are filled
 // rectangles on whole pixels, so on a high-density image they land on whole device pixels. A
@@ -474,3 +476,5 @@ void Surface::endDocument()
     if (d_->onPrinter() && d_->painter.isActive())
         d_->painter.end();
 }
+
+} // namespace tp

@@ -26,6 +26,8 @@ class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
 
+namespace tp {
+
 class Surface {
 public:
     // Scale of the coordinates: pixels of the surface (device pixels on a printer), or twips.
@@ -176,3 +178,5 @@ private:
     QImage image_;
     FontSpec font_;
 };
+
+} // namespace tp

@@ -15,6 +15,8 @@
 #include <optional>
 #include <tuple>
 
+namespace tp {
+
 namespace surface_detail {
 
 inline constexpr double kScreenDpi = 96.0;
@@ -81,3 +83,5 @@ struct Surface::Impl {
     bool onPrinter() const { return printer != nullptr; }
     bool onPaper() const { return !areaSize.isEmpty(); }
 };
+
+} // namespace tp

@@ -7,6 +7,8 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
+namespace tp {
+
 using surface_detail::kScreenDpi;
 using surface_detail::makeRoom;
 
@@ -136,3 +138,5 @@ void Surface::endLine()
     currentX = 0;
     currentY += textHeight(QStringLiteral("W"));
 }
+
+} // namespace tp

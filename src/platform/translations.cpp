@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace tp {
+
 namespace {
 
 void installTranslation(const QString &name, const QString &folder)
@@ -24,3 +26,5 @@ void installTranslations()
     // Installed last, so looked up first: it only holds texts that Qt's has not.
     installTranslation(QStringLiteral("tableau-periodique"), QStringLiteral(":/translations"));
 }
+
+} // namespace tp

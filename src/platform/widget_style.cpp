@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace tp {
+
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -63,3 +65,5 @@ bool isOver(const QWidget &widget, QPointF position)
 {
     return position.x() >= 0 && position.y() >= 0 && position.x() < widget.width() && position.y() < widget.height();
 }
+
+} // namespace tp

@@ -9,6 +9,8 @@
 class QPainter;
 class QWidget;
 
+namespace tp {
+
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // Edges `width` pixels wide inside `box`: `topLeft` along its top and left sides, `bottomRight`
@@ -36,3 +38,5 @@ qreal focusRingDesignWidth(const QWidget *widget);
 // Whether `position`, relative to `widget`, lies over it (0 ≤ x < width, 0 ≤ y < height): a
 // button released there completes a click.
 bool isOver(const QWidget &widget, QPointF position);
+
+} // namespace tp

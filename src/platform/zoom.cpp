@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tp {
+
 namespace zoom {
 
 namespace {
@@ -211,3 +213,5 @@ void setDesignFont(QWidget *widget, const QFont &font)
 }
 
 } // namespace zoom
+
+} // namespace tp

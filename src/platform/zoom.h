@@ -14,6 +14,8 @@
 class QEvent;
 class QWidget;
 
+namespace tp {
+
 namespace zoom {
 
 // Lays out `window` and the widgets inside it (child windows aside) at `factor`, with the
@@ -66,3 +68,5 @@ QFont scaled(QFont font, qreal factor);
 void setDesignFont(QWidget *widget, const QFont &font);
 
 } // namespace zoom
+
+} // namespace tp

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 // A text as typing compares it: without accents and case ("Étain" → "etain").
@@ -190,3 +192,5 @@ void SearchWindow::displayChosen()
     link_.openCard(z);
     unload();
 }
+
+} // namespace tp

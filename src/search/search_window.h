@@ -9,9 +9,12 @@
 
 #include <QDialog>
 
-class MainWindowLink;
 class QListWidget;
 class QPushButton;
+
+namespace tp {
+
+class MainWindowLink;
 
 class SearchWindow : public QDialog {
     Q_OBJECT
@@ -39,3 +42,5 @@ private:
     QPushButton *showButton_;   // "&Afficher"
     QPushButton *cancelButton_; // "A&nnuler"
 };
+
+} // namespace tp

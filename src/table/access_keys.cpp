@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 // Each access key of the window's buttons, with its buttons in the order of creation.
@@ -42,3 +44,5 @@ void shareAccessKeys(QWidget *window)
         });
     }
 }
+
+} // namespace tp

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace tp {
+
 namespace {
 
 // The window as assistive technologies read it: its controls in the order they were built, the
@@ -60,11 +62,11 @@ private:
 // chemist's name as a link.
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TableWindow"))
+    if (className == QLatin1String("tp::TableWindow"))
         return new TableAccessible(static_cast<QWidget *>(object));
-    if (className == QLatin1String("ElementCell"))
+    if (className == QLatin1String("tp::ElementCell"))
         return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Button);
-    if (className == QLatin1String("LinkLabel"))
+    if (className == QLatin1String("tp::LinkLabel"))
         return new PressableAccessible(static_cast<QWidget *>(object), QAccessible::Link);
     return nullptr;
 }
@@ -75,3 +77,5 @@ void installAccessibleControls()
 {
     QAccessible::installFactory(accessibleControl);
 }
+
+} // namespace tp

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tp {
+
 namespace {
 
 constexpr int kKeyLine = 18; // length of a key line, and the gap between it and its text
@@ -103,3 +105,5 @@ void Backdrop::paint(QPainter &painter) const
     painter.drawImage(QRectF(QPointF(0, 0), whole), gradient_);
     painter.drawImage(QPointF(0, 0), keyBand_);
 }
+
+} // namespace tp

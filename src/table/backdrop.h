@@ -7,6 +7,9 @@
 #include <QImage>
 
 class QPainter;
+
+namespace tp {
+
 class Surface;
 
 // The area the drawing covers: 801 × 601 pixels from the top left corner of the window, the
@@ -38,3 +41,5 @@ private:
     QImage gradient_;
     QImage keyBand_;
 };
+
+} // namespace tp

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <chrono>
 
+namespace tp {
+
 namespace {
 
 // Long enough for the pointer to cross a cell on its way without a card being drawn.
@@ -56,3 +58,5 @@ void CardOpener::createWindow()
     card_ = new CardWindow(link_, link_.mainWidget());
     zoom::adopt(card_);
 }
+
+} // namespace tp

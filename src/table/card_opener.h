@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+namespace tp {
+
 class CardWindow;
 class MainWindowLink;
 
@@ -30,3 +32,5 @@ private:
     QTimer rest_;
     int restingOn_ = 0;
 };
+
+} // namespace tp

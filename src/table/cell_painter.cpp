@@ -7,6 +7,8 @@
 #include "surface.h"
 #include "table_layout.h"
 
+namespace tp {
+
 CellPainter::CellPainter(qreal ratio)
     : ratio_(ratio)
     , surface_(std::make_unique<Surface>(TableLayout::kCellPicture, Qt::white, ratio))
@@ -31,3 +33,5 @@ void CellPainter::paint(const Cells &cells, ColouringMode mode)
         cells[z]->setAccessibleDescription(cellDescription(element, mode));
     }
 }
+
+} // namespace tp

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+namespace tp {
+
 class ElementCell;
 class SphereCache;
 class Surface;
@@ -29,3 +31,5 @@ private:
     std::unique_ptr<Surface> surface_;     // the hidden surface on which each cell is drawn: 39 × 47
     std::unique_ptr<SphereCache> spheres_; // the atomic-radius spheres at the surface's ratio
 };
+
+} // namespace tp

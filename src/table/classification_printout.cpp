@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace tp {
+
 namespace {
 
 void printCentred(Surface &printer, const QString &text)
@@ -102,3 +104,5 @@ void printClassification(Surface &printer, const ClassificationPage &page, int c
     }
     printer.endDocument();
 }
+
+} // namespace tp

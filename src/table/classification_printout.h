@@ -11,6 +11,8 @@
 #include <QSize>
 #include <array>
 
+namespace tp {
+
 class Surface;
 
 // What the printout reads from the main window at the moment of printing.
@@ -25,3 +27,5 @@ struct ClassificationPage {
 // Draws the whole page on a printer surface, `copies` times one after the other, and ends the
 // document.
 void printClassification(Surface &printer, const ClassificationPage &page, int copies = 1);
+
+} // namespace tp

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tp {
+
 namespace {
 
 // The outermost disc is 55 pixels per nanometre of radius; each further disc is smaller and
@@ -167,3 +169,5 @@ void drawLegend(Surface &legend, const ColouringModeDescription &mode)
     for (const LegendItem &item : mode.legend)
         drawLegendItem(legend, item);
 }
+
+} // namespace tp

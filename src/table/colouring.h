@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 
+namespace tp {
+
 class Surface;
 
 // Colours of the texts of a cell, which the sample cell and its key share.
@@ -63,3 +65,5 @@ void drawCellTexts(Surface &cell, const Element &element, const ColouringModeDes
 // Draws the legend of `mode` on the cleared legend surface (drawing area 119 × 63). The
 // radioactivity picture is a control of its own over the legend and is not drawn here.
 void drawLegend(Surface &legend, const ColouringModeDescription &mode);
+
+} // namespace tp

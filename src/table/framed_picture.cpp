@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tp {
+
 namespace {
 
 // Red stands out against the black lines of the grid and every colour of the cells.
@@ -115,3 +117,5 @@ void ElementCell::focusOutEvent(QFocusEvent *event)
     FramedPicture::focusOutEvent(event);
     update();
 }
+
+} // namespace tp

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+namespace tp {
 
 class FramedPicture : public QWidget {
     Q_OBJECT
@@ -63,3 +64,5 @@ private:
     int z_;
     bool focusRingShown_ = false;
 };
+
+} // namespace tp

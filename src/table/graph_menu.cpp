@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QMenu>
 
+namespace tp {
+
 GraphMenu::GraphMenu(QAbstractButton *button, const std::function<void(graph::GraphKind)> &showGraph)
     : QObject(button)
     , button_(button)
@@ -39,3 +41,5 @@ bool GraphMenu::eventFilter(QObject *watched, QEvent *event)
         pressedByPointer_ = false;
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace tp

@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 class QMenu;
+
+namespace tp {
+
 namespace graph {
 enum class GraphKind;
 }
@@ -28,3 +31,5 @@ private:
     QMenu *menu_;
     bool pressedByPointer_ = false;
 };
+
+} // namespace tp

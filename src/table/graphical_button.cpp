@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+namespace tp {
+
 namespace {
 
 const QColor kFace(192, 192, 192);
@@ -75,3 +77,5 @@ GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent)
     button->setObjectName(QLatin1String(design.objectName));
     return button;
 }
+
+} // namespace tp

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace tp {
+
 class GraphicalButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ GraphicalButton *makeButton(const ButtonDesign &design, QWidget *parent);
 // A button at `geometry` with a tool-tip unless `toolTip` is empty.
 GraphicalButton *makeButton(const QString &caption, const QString &picture, const QRect &geometry,
                             const QString &toolTip, QWidget *parent);
+
+} // namespace tp

@@ -3,6 +3,8 @@
 #include "labels.h"
 #include "widget_style.h"
 
+namespace tp {
+
 LinkLabel *buildInstructionsLine(QWidget *window)
 {
     const QFont font = sansSerif(9.75);
@@ -26,3 +28,5 @@ LinkLabel *buildInstructionsLine(QWidget *window)
     after->setFont(font);
     return link;
 }
+
+} // namespace tp

@@ -2,8 +2,13 @@
 // The line of instructions on the empty end of the seventh period's row: one sentence, the
 // chemist's name in it a link to his biography.
 
-class LinkLabel;
 class QWidget;
+
+namespace tp {
+
+class LinkLabel;
 
 // Builds the line on `window` and returns its link.
 LinkLabel *buildInstructionsLine(QWidget *window);
+
+} // namespace tp

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace tp {
+
 QFont sansSerif(double points, bool bold)
 {
     return makeFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
@@ -84,3 +86,5 @@ void BorderedLabel::paintEvent(QPaintEvent *event)
     painter.setTransform(zoom::designToWidget(this));
     drawFlatBorder(painter, zoom::designRect(this));
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QLabel>
 
+namespace tp {
+
 // The window's sans-serif face at `points`.
 QFont sansSerif(double points, bool bold = false);
 
@@ -48,3 +50,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace tp

@@ -7,6 +7,8 @@
 #include "surface.h"
 #include "table_layout.h"
 
+namespace tp {
+
 LegendBox::LegendBox(QWidget *window)
 {
     stateConditions_ = new BorderedLabel(QStringLiteral(" Dans les C.N.T.P."), window);
@@ -62,3 +64,5 @@ void LegendBox::hideStateConditions()
 {
     stateConditions_->hide();
 }
+
+} // namespace tp

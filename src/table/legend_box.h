@@ -7,10 +7,13 @@
 
 #include <memory>
 
-class BorderedLabel;
-class FramedPicture;
 class QLabel;
 class QWidget;
+
+namespace tp {
+
+class BorderedLabel;
+class FramedPicture;
 class Surface;
 
 class LegendBox {
@@ -33,3 +36,5 @@ private:
     QLabel *trefoil_ = nullptr;
     std::unique_ptr<Surface> surface_; // its persistent drawing: 119 × 63
 };
+
+} // namespace tp

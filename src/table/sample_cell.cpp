@@ -10,6 +10,8 @@
 #include "widget_style.h"
 #include "zoom.h"
 
+namespace tp {
+
 SampleCell::SampleCell(QWidget *window)
 {
     using namespace TableLayout;
@@ -49,3 +51,5 @@ void SampleCell::useSymbolFont()
 {
     zoom::setDesignFont(symbol_, makeFont(FontSpec{QStringLiteral("Arial"), 20.25, true, false}));
 }
+
+} // namespace tp

@@ -5,6 +5,8 @@
 class QLabel;
 class QWidget;
 
+namespace tp {
+
 class SampleCell {
 public:
     // Builds it on `window`, showing its design captions until an element is shown.
@@ -21,3 +23,5 @@ private:
     QLabel *symbol_ = nullptr;
     QLabel *name_ = nullptr;
 };
+
+} // namespace tp

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace tp {
+
 namespace {
 
 const QString kCaption = QStringLiteral("Classification périodique des éléments");
@@ -339,7 +341,7 @@ void TableWindow::printClassification()
     if (!showPrinterSetup(printer, this))
         return;
     printDocument(printer, this,
-                  [this](Surface &page, int copies) { ::printClassification(page, classificationPage(), copies); });
+                  [this](Surface &page, int copies) { tp::printClassification(page, classificationPage(), copies); });
 }
 
 ClassificationPage TableWindow::classificationPage() const
@@ -396,3 +398,5 @@ void TableWindow::zoomTo(qreal factor)
 {
     zoom::apply(this, factor, factor == 1 ? QPoint() : presentationOrigin(size(), factor));
 }
+
+} // namespace tp

@@ -20,6 +20,11 @@
 #include <memory>
 #include <utility>
 
+class QMenu;
+class QScreen;
+
+namespace tp {
+
 class BiographyWindow;
 class BorderedLabel;
 class CardOpener;
@@ -29,8 +34,6 @@ class GraphMenu;
 class LegendBox;
 class GraphicalButton;
 class LinkLabel;
-class QMenu;
-class QScreen;
 class SampleCell;
 class SearchWindow;
 class ToggleRow;
@@ -139,3 +142,5 @@ private:
     FileOpener helpOpener_ = openWithDesktop;
     bool presenting_ = false;
 };
+
+} // namespace tp

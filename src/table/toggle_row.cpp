@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <utility>
 
+namespace tp {
+
 ToggleRow::ToggleRow(QWidget *window, ColouringMode initial, std::function<void(ColouringMode)> chosen)
     : chosen_(std::move(chosen))
 {
@@ -68,3 +70,5 @@ void ToggleRow::repaint()
     for (const Toggle &toggle : toggles_)
         toggle.button->repaint();
 }
+
+} // namespace tp

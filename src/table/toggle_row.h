@@ -8,8 +8,11 @@
 #include <functional>
 #include <vector>
 
-class GraphicalButton;
 class QWidget;
+
+namespace tp {
+
+class GraphicalButton;
 
 class ToggleRow {
 public:
@@ -38,3 +41,5 @@ private:
     // those changes, must then do nothing.
     bool updating_ = false;
 };
+
+} // namespace tp

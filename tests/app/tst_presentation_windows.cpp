@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 QScreen *screenNamed(const QString &name)

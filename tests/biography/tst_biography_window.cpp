@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace tp;
+
 namespace {
 
 const QString kExpected = QStringLiteral(

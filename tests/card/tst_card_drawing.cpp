@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+using namespace tp;
+
 namespace {
 
 constexpr double kLastAngle = 6.279;

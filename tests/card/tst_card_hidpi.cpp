@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace tp;
+
 class TestCardHidpi : public QObject {
     Q_OBJECT
 private slots:

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace tp;
+
 namespace {
 
 // The accessible name of the control with the keyboard focus.

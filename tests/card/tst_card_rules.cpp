@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace tp;
+
 class TestCardRules : public QObject {
     Q_OBJECT
 private slots:

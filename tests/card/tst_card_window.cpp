@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace tp;
+
 namespace {
 
 // The bounding box of everything that is not white on `page`.

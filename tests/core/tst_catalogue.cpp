@@ -10,6 +10,8 @@
 #include <cmath>
 #include <map>
 
+using namespace tp;
+
 namespace {
 
 const Element &el(int z)

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace tp;
+
 class TestCatalogueDump : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <utility>
 
+using namespace tp;
+
 namespace {
 
 using classification::Neighbour;

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
+using namespace tp;
+
 class TestColouringModes : public QObject {
     Q_OBJECT
 private slots:

@@ -8,6 +8,8 @@
 
 #include <clocale>
 
+using namespace tp;
+
 namespace {
 
 const char *const kFrench = "fr_FR";
@@ -82,7 +84,7 @@ void TestComposite::isotopePairs()
     QFETCH(QList<double>, abundances);
 
     useLocale(locale);
-    const QList<IsotopePair> pairs = ::isotopePairs(text);
+    const QList<IsotopePair> pairs = tp::isotopePairs(text);
     QCOMPARE(pairs.size(), massNumbers.size());
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         QCOMPARE(int(pairs[i].massNumber), massNumbers[i]);
@@ -112,7 +114,7 @@ void TestComposite::shells()
     QFETCH(QString, expected);
 
     QStringList printed;
-    for (const Shell &shell : ::shells(letters, counts))
+    for (const Shell &shell : tp::shells(letters, counts))
         printed.append(shell.letter + QString::number(shell.count));
     QCOMPARE(printed.join(u' '), expected);
 }
@@ -199,7 +201,7 @@ void TestComposite::simpleSubstance()
     QFETCH(int, atoms);
     QFETCH(bool, sublimes);
     QCOMPARE(formulaAtomCount(z), atoms);
-    QCOMPARE(::sublimes(z), sublimes);
+    QCOMPARE(tp::sublimes(z), sublimes);
 }
 
 QTEST_APPLESS_MAIN(TestComposite)

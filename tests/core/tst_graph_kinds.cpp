@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace tp;
+
 class GraphKindsTest : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace tp;
+
 class NumbersTest : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
+using namespace tp;
+
 class TableLayoutTest : public QObject {
     Q_OBJECT
 private slots:
@@ -48,7 +50,7 @@ void TableLayoutTest::cellPosition()
 {
     QFETCH(int, z);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(::cellPosition(z), topLeft);
+    QCOMPARE(tp::cellPosition(z), topLeft);
 }
 
 void TableLayoutTest::cellsTileTheGridWithoutOverlap()
@@ -59,7 +61,7 @@ void TableLayoutTest::cellsTileTheGridWithoutOverlap()
     QSet<QPair<int, int>> places;
     QMap<int, int> perRow;
     for (int z = 1; z <= 103; ++z) {
-        const QPoint p = ::cellPosition(z);
+        const QPoint p = tp::cellPosition(z);
         const bool separateRow = (z >= 58 && z <= 71) || (z >= 90 && z <= 103);
         QCOMPARE((p.x() - (separateRow ? 176 : 32)) % 40, 0);
         QCOMPARE((p.y() - (separateRow ? 432 : 88)) % 48, 0);
@@ -157,7 +159,7 @@ void TableLayoutTest::presentationFactor()
 {
     QFETCH(QSize, screen);
     QFETCH(qreal, factor);
-    QCOMPARE(::presentationFactor(screen), factor);
+    QCOMPARE(tp::presentationFactor(screen), factor);
 }
 
 QTEST_GUILESS_MAIN(TableLayoutTest)

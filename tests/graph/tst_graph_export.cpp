@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace tp;
+
 namespace {
 
 const QLocale kFrench(QLocale::French, QLocale::France);

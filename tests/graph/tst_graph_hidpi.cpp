@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+using namespace tp;
+
 class GraphHiDpiTest : public QObject {
     Q_OBJECT
 

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace tp;
+
 namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);

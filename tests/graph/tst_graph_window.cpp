@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace tp;
+
 namespace {
 
 QImage rgb(const QImage &image)

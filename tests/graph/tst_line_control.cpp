@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtTest>
 
+using namespace tp;
+
 namespace {
 
 const QColor kGreen(0, 128, 0);

@@ -50,6 +50,8 @@
 #include <iterator>
 #include <thread>
 
+using namespace tp;
+
 namespace {
 
 constexpr int kDefaultEvents = 20000;

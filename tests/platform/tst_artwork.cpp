@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace tp;
+
 class ArtworkTest : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace tp;
+
 class DesktopHandlerTest : public QObject {
     Q_OBJECT
 private slots:

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+using namespace tp;
+
 namespace {
 
 class UnansweredTexts : public QTranslator {

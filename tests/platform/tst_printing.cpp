@@ -17,6 +17,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+using namespace tp;
+
 namespace {
 
 // A picture that no compression makes small: the document outgrows a small disk.

@@ -29,6 +29,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace tp;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace tp;
+
 namespace {
 
 const QColor kWhite(255, 255, 255);

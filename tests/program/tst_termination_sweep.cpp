@@ -18,6 +18,8 @@
 #include <chrono>
 #include <csignal>
 
+using namespace tp;
+
 namespace {
 
 const QByteArray kOui = QByteArrayLiteral("\x03\x00OUI");

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+namespace tp {
+
 class EventCounter : public QObject {
 public:
     explicit EventCounter(QEvent::Type type) : type_(type) {}
@@ -20,3 +22,5 @@ public:
 private:
     QEvent::Type type_;
 };
+
+} // namespace tp

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace tp {
+
 class FakeMainWindow : public MainWindowLink {
 public:
     FakeMainWindow()
@@ -42,3 +44,5 @@ public:
     void openCard(int z) override { openedCards.push_back(z); }
     void closeSearchWindow() override { ++searchWindowCloses; }
 };
+
+} // namespace tp

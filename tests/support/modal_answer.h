@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace tp {
+
 template <typename W>
 class ModalAnswer {
 public:
@@ -34,3 +36,5 @@ private:
     QTimer timer_;
     bool answered_ = false;
 };
+
+} // namespace tp

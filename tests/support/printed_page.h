@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tp {
+
 // A white page of `size` printer pixels standing for a printer of `dpi` dots per inch.
 inline QImage blankPage(QSize size, int dpi)
 {
@@ -95,3 +97,5 @@ inline QStringList pdfImages(const QString &pdfimages, const QString &file)
     QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.mid(2); // after the heading and its underline
 }
+
+} // namespace tp

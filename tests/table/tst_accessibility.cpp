@@ -19,6 +19,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 QAccessibleInterface *accessible(QObject *object)

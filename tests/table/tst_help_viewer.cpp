@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace tp;
+
 class HelpViewerTest : public QObject {
     Q_OBJECT
 private slots:

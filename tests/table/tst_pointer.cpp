@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace tp;
+
 class PointerTest : public QObject {
     Q_OBJECT
 private slots:

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <cmath>
 
+using namespace tp;
+
 namespace {
 
 QScreen *screenNamed(const QString &name)

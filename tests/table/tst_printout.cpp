@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+using namespace tp;
+
 namespace {
 
 constexpr QSize kClient(801, 542);

@@ -40,6 +40,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 QByteArray contentsOf(const QString &path)

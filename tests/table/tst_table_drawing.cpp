@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace tp;
+
 namespace {
 
 const QColor kWhite(255, 255, 255);

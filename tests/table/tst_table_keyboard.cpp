@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 // "L", "R", "U", "D", "H", "E": Left, Right, Up, Down, Home, End.

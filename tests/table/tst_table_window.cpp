@@ -22,6 +22,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace tp;
+
 namespace {
 
 const QColor kWhite(255, 255, 255);
