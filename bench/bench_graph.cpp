@@ -16,8 +16,7 @@ namespace {
 
 void sendMouseMove(GraphWindow &g, QPoint position)
 {
-    QMouseEvent move(QEvent::MouseMove, position, g.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, position, g.mapToGlobal(position), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&g, &move);
 }
 
@@ -54,11 +53,17 @@ void crossHairMoves(benchmark::State &state, bool repaint)
     QCoreApplication::processEvents();
 }
 
-void BM_CrossHairMove(benchmark::State &state) { crossHairMoves(state, false); }
+void BM_CrossHairMove(benchmark::State &state)
+{
+    crossHairMoves(state, false);
+}
 BENCHMARK(BM_CrossHairMove)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 const budget::RunFigure bareMoveFigure("one cross-hair move, without its repaint", "BM_CrossHairMove", 0.05);
 
-void BM_CrossHairMoveAndRepaint(benchmark::State &state) { crossHairMoves(state, true); }
+void BM_CrossHairMoveAndRepaint(benchmark::State &state)
+{
+    crossHairMoves(state, true);
+}
 BENCHMARK(BM_CrossHairMoveAndRepaint)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 const budget::RunFigure moveFigure("one cross-hair move, as the user sees it: with its repaint",
                                    "BM_CrossHairMoveAndRepaint", 0.05);

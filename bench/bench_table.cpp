@@ -195,8 +195,8 @@ void BM_cellClickToCard(benchmark::State &state)
         state.SetIterationTime(clickOnIron(*window, *card));
 }
 BENCHMARK(BM_cellClickToCard)->UseManualTime()->Unit(benchmark::kMillisecond);
-const budget::RunFigure clickFigure("click on a cell to the card's first frame, later openings",
-                                    "BM_cellClickToCard", kClickToCardBudgetMilliseconds);
+const budget::RunFigure clickFigure("click on a cell to the card's first frame, later openings", "BM_cellClickToCard",
+                                    kClickToCardBudgetMilliseconds);
 
 double processorMilliseconds()
 {
@@ -267,9 +267,8 @@ bool runFreshProcess(FirstStartUp &measured)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFirstStartUpOption)});
     return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-           && std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf",
-                          &measured.processorMilliseconds, &measured.clockMilliseconds, &measured.peakMegabytes,
-                          &measured.firstCardMilliseconds)
+           && std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf", &measured.processorMilliseconds,
+                          &measured.clockMilliseconds, &measured.peakMegabytes, &measured.firstCardMilliseconds)
                   == 4;
 }
 
@@ -305,10 +304,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench-table: a process measuring its first start-up failed\n");
         return 1;
     }
-    std::printf("first start-up of a process, from main to the first painted frame (medians of %d processes): "
-                "%.1f ms of processor, %.1f ms by the clock; peak memory %.1f MB; first card opening %.2f ms\n",
-                kFreshProcesses, first.processorMilliseconds, first.clockMilliseconds, first.peakMegabytes,
-                first.firstCardMilliseconds);
+    std::printf(
+        "first start-up of a process, from main to the first painted frame (medians of %d processes): "
+        "%.1f ms of processor, %.1f ms by the clock; peak memory %.1f MB; first card opening %.2f ms\n",
+        kFreshProcesses, first.processorMilliseconds, first.clockMilliseconds, first.peakMegabytes,
+        first.firstCardMilliseconds);
     std::fflush(stdout); // before the benchmark library writes its context on standard error
 
     QTemporaryDir dir;
@@ -318,7 +318,7 @@ int main(int argc, char **argv)
                         kStartUpBudgetMilliseconds, budget::Measure::ProcessorTime);
     budget::printFigure("click on a cell to the card's first frame, first opening", first.firstCardMilliseconds,
                         kClickToCardBudgetMilliseconds, budget::Measure::ClockTime);
-    budget::printFigure("peak resident memory of a start-up, card window prepared", first.peakMegabytes, kStartUpBudgetMegabytes,
-                        budget::Measure::Memory);
+    budget::printFigure("peak resident memory of a start-up, card window prepared", first.peakMegabytes,
+                        kStartUpBudgetMegabytes, budget::Measure::Memory);
     return status;
 }

@@ -20,7 +20,10 @@ std::vector<const RunFigure *> &runFigures()
 // iteration of every run: its processor time, or the time taken by hand for a run that sets it.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
-    TimesReporter() : ConsoleReporter(OO_Tabular) {}
+    TimesReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {

@@ -23,7 +23,7 @@ bool write(const QImage &image, const QString &path)
         return image.save(path, "PNG");
     QFile output(path);
     return output.open(QIODevice::WriteOnly)
-        && output.write(renderedArtworkBytes(image)) == qsizetype(image.sizeInBytes()) && output.flush();
+           && output.write(renderedArtworkBytes(image)) == qsizetype(image.sizeInBytes()) && output.flush();
 }
 
 } // namespace
@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
         std::fputs("usage: render-artwork SVG-FILE WIDTHxHEIGHT RATIO OUTPUT-FILE\n", stderr);
         return 2;
     }
-    const QImage image =
-        renderArtwork(arguments.at(1), QSize(size.captured(1).toInt(), size.captured(2).toInt()), ratio);
+    const QImage image = renderArtwork(arguments.at(1), QSize(size.captured(1).toInt(), size.captured(2).toInt()),
+                                       ratio);
     if (image.isNull() || !write(image, arguments.at(4))) {
         std::fprintf(stderr, "render-artwork: cannot render %s to %s\n", qPrintable(arguments.at(1)),
                      qPrintable(arguments.at(4)));

@@ -208,12 +208,11 @@ void Program::endOnTerminationSignals()
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         // Emptied, or the notifier would fire again at every pass of the event loop.
         char bytes[16];
-        while (::read(terminationPipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(terminationPipe[0], bytes, sizeof bytes) > 0) { }
         endProgram();
     });
 
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -70,11 +70,12 @@ BiographyWindow::BiographyWindow(QWidget *parent)
     text_ = QStringLiteral("Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique ");
     text_ = text_ + QStringLiteral("des éléments chimiques en 1869.") + lineBreak;
     text_ = text_
-        + QStringLiteral("Il ordonne les éléments en fonction de leur masse et construit un tableau dont les "
-                         "colonnes regroupent des éléments possédant des propriétés chimiques voisines, et dont "
-                         "les lignes rassemblent au contraire des éléments dont les propriétés évoluent "
-                         "fortement.")
-        + lineBreak + lineBreak;
+            + QStringLiteral(
+                "Il ordonne les éléments en fonction de leur masse et construit un tableau dont les "
+                "colonnes regroupent des éléments possédant des propriétés chimiques voisines, et dont "
+                "les lignes rassemblent au contraire des éléments dont les propriétés évoluent "
+                "fortement.")
+            + lineBreak + lineBreak;
     text_ = text_ + QStringLiteral("Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme.");
 
     textBox_->setPlainText(text_);

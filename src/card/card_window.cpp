@@ -74,8 +74,9 @@ const struct ArrowDesign {
                {classification::Neighbour::After, QRect(648, 56, 32, 32), 0, Qt::Key_Right, "Élément suivant"},
                {classification::Neighbour::Below, QRect(612, 96, 32, 32), 90, Qt::Key_Down, "Élément au-dessous"}};
 
-constexpr classification::Neighbour kNeighbours[] = {classification::Neighbour::After, classification::Neighbour::Before,
-                                                     classification::Neighbour::Below, classification::Neighbour::Above};
+constexpr classification::Neighbour kNeighbours[] = {
+    classification::Neighbour::After, classification::Neighbour::Before, classification::Neighbour::Below,
+    classification::Neighbour::Above};
 
 classification::Neighbour opposite(classification::Neighbour which)
 {
@@ -111,9 +112,9 @@ QImage rotated(const QImage &picture, int degrees)
 } // namespace
 
 CardWindow::CardWindow(MainWindowLink &link, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      link_(link),
-      card_(std::make_unique<Surface>(kCardSize, Qt::white, screenRatio(link)))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , link_(link)
+    , card_(std::make_unique<Surface>(kCardSize, Qt::white, screenRatio(link)))
 {
     zoom::setFixedDesignSize(this, kCardSize);
     QAccessible::installFactory(accessiblePicture);
@@ -178,7 +179,8 @@ void CardWindow::renderPictures(qreal ratio)
     const QCursor pointer = pointingHandCursor(ratio);
     // The close button shows its icon as any push button does, at its own size.
     const QSize iconSize = kCloseIconSize * zoom::factor(this);
-    closeButton_->setIcon(QIcon(QPixmap::fromImage(artwork(QStringLiteral(":/card/close.svg"), kCloseIconSize, ratio))));
+    closeButton_->setIcon(
+        QIcon(QPixmap::fromImage(artwork(QStringLiteral(":/card/close.svg"), kCloseIconSize, ratio))));
     closeButton_->setIconSize(iconSize);
 
     printerPicture_->setPicture(artwork(QStringLiteral(":/card/printer.svg"), QSize(32, 32), ratio));
@@ -273,7 +275,8 @@ void CardWindow::placeWindow()
     const QRect area = screen->geometry();
     const int left = area.x() + nearest((area.width() - frameGeometry().width()) / 2.0);
     // Below the top of the main window's layout, wherever the presentation mode puts it.
-    const int top = main ? main->frameGeometry().top() + nearest(zoom::designToWidget(main).map(QPointF(0, kBelowMainWindow)).y())
+    const int top = main ? main->frameGeometry().top()
+                               + nearest(zoom::designToWidget(main).map(QPointF(0, kBelowMainWindow)).y())
                          : area.y() + kBelowMainWindow;
     move(left, top);
 }

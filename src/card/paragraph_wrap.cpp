@@ -29,8 +29,7 @@ bool followsNumber(const QString &text, qsizetype blank)
 // first break when not even they fit. A reader who sees "17,7" at the end of a line and "ans."
 // on the next takes the number for a figure without unit, so the blank after a number is no
 // break.
-qsizetype firstLineLength(const QString &text, double maxWidth,
-                          const std::function<double(const QString &)> &width)
+qsizetype firstLineLength(const QString &text, double maxWidth, const std::function<double(const QString &)> &width)
 {
     qsizetype fitting = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,8 +45,7 @@ qsizetype firstLineLength(const QString &text, double maxWidth,
 
 } // namespace
 
-QStringList wrapParagraph(QString text, double maxWidth,
-                          const std::function<double(const QString &)> &width)
+QStringList wrapParagraph(QString text, double maxWidth, const std::function<double(const QString &)> &width)
 {
     QStringList lines;
     do {

@@ -13,7 +13,6 @@ namespace tp {
 // measured by `width` up to and including the blank after its last word, stays below
 // `maxWidth`. The rest of the text is one line once the scan reaches its end. Words that do not
 // fit on a line of their own stand alone on their line, so the paragraph always ends.
-QStringList wrapParagraph(QString text, double maxWidth,
-                          const std::function<double(const QString &)> &width);
+QStringList wrapParagraph(QString text, double maxWidth, const std::function<double(const QString &)> &width);
 
 } // namespace tp

@@ -9,7 +9,9 @@
 
 namespace tp {
 
-PictureArea::PictureArea(QWidget *parent, bool bordered) : QWidget(parent), bordered_(bordered)
+PictureArea::PictureArea(QWidget *parent, bool bordered)
+    : QWidget(parent)
+    , bordered_(bordered)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -58,7 +60,10 @@ namespace {
 
 class PictureAreaAccessible : public PressableAccessible {
 public:
-    explicit PictureAreaAccessible(QWidget *area) : PressableAccessible(area, QAccessible::Button) {}
+    explicit PictureAreaAccessible(QWidget *area)
+        : PressableAccessible(area, QAccessible::Button)
+    {
+    }
 
     QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
     QStringList actionNames() const override

@@ -98,11 +98,16 @@ Category radioactiveOrNot(const Element &e)
 Category family(const Element &e)
 {
     switch (e.family) {
-    case Family::Alkali: return Category::Alkali;
-    case Family::AlkalineEarth: return Category::AlkalineEarth;
-    case Family::Halogen: return Category::Halogen;
-    case Family::NobleGas: return Category::NobleGas;
-    case Family::None: break;
+    case Family::Alkali:
+        return Category::Alkali;
+    case Family::AlkalineEarth:
+        return Category::AlkalineEarth;
+    case Family::Halogen:
+        return Category::Halogen;
+    case Family::NobleGas:
+        return Category::NobleGas;
+    case Family::None:
+        break;
     }
     return Category::None;
 }
@@ -123,23 +128,32 @@ QString radiusWords(const Element &e)
 }
 
 constexpr LegendItem kMetalsLegend[] = {
-    swatch({10, 10}, {25, 25}, Category::Metal),  swatch({10, 35}, {25, 50}, Category::NonMetal),
-    text({35, 10}, u"métaux"),                    text({35, 35}, u"non métaux"),
+    swatch({10, 10}, {25, 25}, Category::Metal),
+    swatch({10, 35}, {25, 50}, Category::NonMetal),
+    text({35, 10}, u"métaux"),
+    text({35, 35}, u"non métaux"),
 };
 constexpr LegendItem kStateLegend[] = {
-    swatch({10, 3}, {25, 18}, Category::Gas),    swatch({10, 22}, {25, 37}, Category::Liquid),
-    swatch({10, 41}, {25, 56}, Category::Solid), text({35, 3}, u"gaz"),
-    text({35, 22}, u"liquide"),                  text({35, 41}, u"solide"),
+    swatch({10, 3}, {25, 18}, Category::Gas),
+    swatch({10, 22}, {25, 37}, Category::Liquid),
+    swatch({10, 41}, {25, 56}, Category::Solid),
+    text({35, 3}, u"gaz"),
+    text({35, 22}, u"liquide"),
+    text({35, 41}, u"solide"),
 };
 constexpr LegendItem kRadioactiveLegend[] = {
     text({35, 15}, u"élément"),
     text({35, 30}, u"radioactif"),
 };
 constexpr LegendItem kFamiliesLegend[] = {
-    patch({5, 3}, {15, 13}, Category::Alkali),        patch({5, 18}, {15, 28}, Category::AlkalineEarth),
-    patch({5, 32}, {15, 43}, Category::Halogen),      patch({5, 48}, {15, 58}, Category::NobleGas),
-    text({20, 1}, u"alcalins", 8),                    text({20, 16}, u"alcalino-terreux", 8),
-    text({20, 31}, u"halogènes", 8),                  text({20, 46}, u"gaz nobles", 8),
+    patch({5, 3}, {15, 13}, Category::Alkali),
+    patch({5, 18}, {15, 28}, Category::AlkalineEarth),
+    patch({5, 32}, {15, 43}, Category::Halogen),
+    patch({5, 48}, {15, 58}, Category::NobleGas),
+    text({20, 1}, u"alcalins", 8),
+    text({20, 16}, u"alcalino-terreux", 8),
+    text({20, 31}, u"halogènes", 8),
+    text({20, 46}, u"gaz nobles", 8),
 };
 // A blue ball with its highlight, beside a scale bar of 0.1 nm (5.5 pixels).
 constexpr LegendItem kRadiusLegend[] = {

@@ -79,9 +79,9 @@ struct ColouringModeDescription {
     // what else its mark shows; empty where the cell shows nothing of it.
     QString (*markWords)(const Element &element);
     CellMark cellMark = CellMark::None;
-    bool showsSymbol = true;            // in the cells; the sphere of the atomic radius takes its place
-    bool legendHasTrefoil = false;      // the radioactivity sign stands in the legend, beside its text
-    bool showsStateConditions = false;  // the label that names the conditions of the physical states
+    bool showsSymbol = true;           // in the cells; the sphere of the atomic radius takes its place
+    bool legendHasTrefoil = false;     // the radioactivity sign stands in the legend, beside its text
+    bool showsStateConditions = false; // the label that names the conditions of the physical states
     std::span<const LegendItem> legend{};
 };
 

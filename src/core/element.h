@@ -49,19 +49,19 @@ bool sublimes(int z);
 // a value that is not known (temperatures, radius) or, for the year, for antiquity.
 struct Element {
     int z = 0;
-    QString symbol{};          // "Fe"
-    QString name{};            // French, in lower case: "fer"
-    float molarMass = 0;       // g/mol
-    float meltingPoint = 0;    // °C; the sublimation temperature for carbon and arsenic
-    float boilingPoint = 0;    // °C
-    QString state{};           // at normal temperature and pressure: "solide", "liquide" or "gaz"
-    float discoveryYear = 0;   // 0 when known since antiquity
-    float atomicRadius = 0;    // nm
+    QString symbol{};        // "Fe"
+    QString name{};          // French, in lower case: "fer"
+    float molarMass = 0;     // g/mol
+    float meltingPoint = 0;  // °C; the sublimation temperature for carbon and arsenic
+    float boilingPoint = 0;  // °C
+    QString state{};         // at normal temperature and pressure: "solide", "liquide" or "gaz"
+    float discoveryYear = 0; // 0 when known since antiquity
+    float atomicRadius = 0;  // nm
     Family family = Family::None;
-    QString structure{};       // electrons per shell, a blank before each count: " 2 8 14 2"
-    QString isotopes{};        // natural composition, "54*5.8*56*91.72*…", or "aucun"
-    QString description{};     // a French paragraph; every metal's begins with "Métal"
-    QString shellLetters{};    // the occupied shells, one letter per period: "KLMN"
+    QString structure{};    // electrons per shell, a blank before each count: " 2 8 14 2"
+    QString isotopes{};     // natural composition, "54*5.8*56*91.72*…", or "aucun"
+    QString description{};  // a French paragraph; every metal's begins with "Métal"
+    QString shellLetters{}; // the occupied shells, one letter per period: "KLMN"
 
     // A metal is an element whose description begins with "M" (case-sensitive).
     bool isMetal() const { return !description.isEmpty() && description.front() == u'M'; }

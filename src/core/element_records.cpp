@@ -2,7 +2,8 @@
 
 namespace tp {
 
-// Editions: CRC 2016 temperatures, CIAAW 2013 isotopic compositions, IUPAC standard atomic weights, NUBASE2020 half-lives.
+// Editions: CRC 2016 temperatures, CIAAW 2013 isotopic compositions, IUPAC standard atomic weights, NUBASE2020
+// half-lives.
 
 // The data of every element, as a secondary-school textbook gives it.
 //

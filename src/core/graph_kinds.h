@@ -32,7 +32,10 @@ inline constexpr QRect kPlottingArea(QPoint(kAxisLeft, kAxisTop), QPoint(kCrossH
 enum class GraphKind { Nucleons = 1, AtomicRadius, MeltingPoint, BoilingPoint };
 
 // x of the column of element z.
-inline int columnOfZ(int z) { return kAxisLeft + 6 * z; }
+inline int columnOfZ(int z)
+{
+    return kAxisLeft + 6 * z;
+}
 
 // The element whose column is nearest x, from hydrogen to lawrencium. Midway between two columns
 // the even Z is taken, as every half is rounded in the program (x = 101, between Z 3 and Z 4,
@@ -47,7 +50,7 @@ struct TickRange {
 
 struct GraphDescription {
     GraphKind kind;
-    QStringView id;       // names the graph's item of the main window's menu
+    QStringView id; // names the graph's item of the main window's menu
     QStringView menuItem;
     QStringView caption;
     QStringView axisTitle;

@@ -16,7 +16,7 @@ QString decimalSeparator(const QLocale &locale)
 }
 
 // Shortest text of `v` that reads back to the same value, in plain notation (no exponent).
-template<typename Real>
+template <typename Real>
 std::string shortestPlainText(Real v)
 {
     char buffer[400];
@@ -89,8 +89,8 @@ QString formatPicture(double v, QStringView picture, const QLocale &locale)
     // to_chars rounds the exact binary value, so 6.9f (6.900000095…) gives 6.90 and an exact
     // half (2.5, 0.125) goes to the even neighbour.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
-                                      std::chars_format::fixed, layout.maxDecimals);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed,
+                                      layout.maxDecimals);
     if (result.ec != std::errc())
         return QString();
     const std::string text(buffer, result.ptr);
@@ -106,8 +106,7 @@ QString formatPicture(double v, QStringView picture, const QLocale &locale)
 
     // Leading zeros are shown only where the picture has a '0' placeholder.
     const std::size_t firstSignificant = integerDigits.find_first_not_of('0');
-    integerDigits = firstSignificant == std::string::npos ? std::string()
-                                                          : integerDigits.substr(firstSignificant);
+    integerDigits = firstSignificant == std::string::npos ? std::string() : integerDigits.substr(firstSignificant);
     if (int(integerDigits.size()) < layout.minIntegerDigits)
         integerDigits.insert(0, std::size_t(layout.minIntegerDigits) - integerDigits.size(), '0');
     // A value that rounds to nothing at all still shows its zero rather than an empty text.

@@ -4,10 +4,10 @@
 #include "fonts.h"
 #include "graph_export.h"
 #include "graph_plot.h"
-#include "read_out_label.h"
 #include "graph_value_table.h"
 #include "main_window_link.h"
 #include "printer_setup.h"
+#include "read_out_label.h"
 #include "surface.h"
 #include "zoom.h"
 
@@ -62,15 +62,15 @@ constexpr Qt::PenStyle kCrossHairStyle = Qt::DashLine;
 } // namespace
 
 GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
-    : QDialog(parent ? parent : link.mainWidget()),
-      link_(link),
-      graph_(describe(kind)),
-      horizontalHair_(kCrossHairColour, kCrossHairStyle),
-      verticalHair_(kCrossHairColour, kCrossHairStyle)
+    : QDialog(parent ? parent : link.mainWidget())
+    , link_(link)
+    , graph_(describe(kind))
+    , horizontalHair_(kCrossHairColour, kCrossHairStyle)
+    , verticalHair_(kCrossHairColour, kCrossHairStyle)
 {
     // A fixed-size dialog frame with only a close box.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     // paintEvent covers the whole client area with the drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -82,7 +82,8 @@ GraphWindow::GraphWindow(MainWindowLink &link, GraphKind kind, QWidget *parent)
     readOut_->setObjectName(QStringLiteral("readOut"));
     readOut_->setGeometry(kReadOutArea);
     readOut_->setFocusPolicy(Qt::StrongFocus);
-    readOut_->setAccessibleDescription(QStringLiteral("les éléments et leurs valeurs ; le réticule est sur l'élément choisi"));
+    readOut_->setAccessibleDescription(
+        QStringLiteral("les éléments et leurs valeurs ; le réticule est sur l'élément choisi"));
     readOut_->setMouseTracking(true);
     createActions();
     plot();
@@ -104,9 +105,10 @@ void GraphWindow::plot()
     update();
     setWindowTitle(graph_.caption.toString());
     setAccessibleDescription(
-        QStringLiteral("Graphique : %1 en fonction du numéro atomique (Z), de l'hydrogène (Z = 1) au lawrencium (Z = 103). "
-                       "Page suivante et Page précédente passent à l'élément suivant et au précédent, Début et Fin au "
-                       "premier et au dernier ; les flèches déplacent le réticule. Ctrl+T affiche le tableau des valeurs.")
+        QStringLiteral(
+            "Graphique : %1 en fonction du numéro atomique (Z), de l'hydrogène (Z = 1) au lawrencium (Z = 103). "
+            "Page suivante et Page précédente passent à l'élément suivant et au précédent, Début et Fin au "
+            "premier et au dernier ; les flèches déplacent le réticule. Ctrl+T affiche le tableau des valeurs.")
             .arg(graph_.axisTitle.toString()));
     drawGraph(*surface_, graph_);
 }
@@ -116,7 +118,8 @@ void GraphWindow::createActions()
     addCommand(QStringLiteral("Imprimer le graphe…"), QKeySequence::Print, &GraphWindow::print);
     addCommand(QStringLiteral("Enregistrer l'image…"), QKeySequence::Save, &GraphWindow::saveImage);
     addCommand(QStringLiteral("Copier l'image"), QKeySequence::Copy, &GraphWindow::copyImage);
-    addCommand(QStringLiteral("Tableau des valeurs…"), QKeySequence(Qt::CTRL | Qt::Key_T), &GraphWindow::showValueTable);
+    addCommand(QStringLiteral("Tableau des valeurs…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+               &GraphWindow::showValueTable);
 }
 
 void GraphWindow::addCommand(const QString &text, const QKeySequence &keys, void (GraphWindow::*command)())
@@ -294,10 +297,18 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
 {
     QPoint step;
     switch (event->key()) {
-    case Qt::Key_Left: step = QPoint(-1, 0); break;
-    case Qt::Key_Right: step = QPoint(1, 0); break;
-    case Qt::Key_Up: step = QPoint(0, -1); break;
-    case Qt::Key_Down: step = QPoint(0, 1); break;
+    case Qt::Key_Left:
+        step = QPoint(-1, 0);
+        break;
+    case Qt::Key_Right:
+        step = QPoint(1, 0);
+        break;
+    case Qt::Key_Up:
+        step = QPoint(0, -1);
+        break;
+    case Qt::Key_Down:
+        step = QPoint(0, 1);
+        break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
     case Qt::Key_Home:
@@ -330,10 +341,17 @@ void GraphWindow::stepToElement(int key)
     const int fromAxis = verticalHair_.x1 - kAxisLeft; // the columns are 6 pixels apart
     int z = catalogue::kFirstZ;
     switch (key) {
-    case Qt::Key_PageDown: z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ; break;
-    case Qt::Key_PageUp: z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ; break;
-    case Qt::Key_End: z = catalogue::kLastZ; break;
-    default: break;
+    case Qt::Key_PageDown:
+        z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ;
+        break;
+    case Qt::Key_PageUp:
+        z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ;
+        break;
+    case Qt::Key_End:
+        z = catalogue::kLastZ;
+        break;
+    default:
+        break;
     }
     z = std::clamp(z, catalogue::kFirstZ, catalogue::kLastZ);
     const QPoint point = graph::pointOf(graph_, catalogue::element(z));

@@ -20,7 +20,11 @@ namespace {
 // place on screen.
 class ElementItem : public QAccessibleInterface {
 public:
-    ElementItem(ReadOutLabel *list, int z) : list_(list), z_(z) {}
+    ElementItem(ReadOutLabel *list, int z)
+        : list_(list)
+        , z_(z)
+    {
+    }
 
     bool isValid() const override { return !list_.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -31,7 +35,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -64,7 +68,10 @@ private:
 
 class ReadOutAccessible : public QAccessibleWidget {
 public:
-    explicit ReadOutAccessible(ReadOutLabel *label) : QAccessibleWidget(label, QAccessible::List) {}
+    explicit ReadOutAccessible(ReadOutLabel *label)
+        : QAccessibleWidget(label, QAccessible::List)
+    {
+    }
 
     ~ReadOutAccessible() override
     {
@@ -99,7 +106,8 @@ public:
     QAccessibleInterface *item(int z) const
     {
         if (!ids_[z])
-            ids_[z] = QAccessible::registerAccessibleInterface(new ElementItem(static_cast<ReadOutLabel *>(widget()), z));
+            ids_[z] = QAccessible::registerAccessibleInterface(
+                new ElementItem(static_cast<ReadOutLabel *>(widget()), z));
         return QAccessible::accessibleInterface(ids_[z]);
     }
 
@@ -117,8 +125,8 @@ QAccessibleInterface *readOutAccessible(const QString &, QObject *object)
 } // namespace
 
 ReadOutLabel::ReadOutLabel(const GraphDescription &graph, QWidget *parent)
-    : QLabel(parent),
-      graph_(graph)
+    : QLabel(parent)
+    , graph_(graph)
 {
     static const bool installed = (QAccessible::installFactory(readOutAccessible), true);
     Q_UNUSED(installed);

@@ -58,7 +58,7 @@ QString describe(int error)
 // without reader ("no such device or address") would mislead.
 QString describeOpenFailure(const QByteArray &nativePath, int error)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(nativePath.constData(), &status) == 0) {
         if (S_ISLNK(status.st_mode))
             return QStringLiteral("it is a symbolic link, which is not followed");
@@ -86,11 +86,10 @@ QString handshakeWriteError(const QString &path, QByteArrayView text)
     // overwrite another file through a link. O_NONBLOCK: a pipe of that name must not hang the
     // program. No O_TRUNC: the course application owns the file and reads only its first record.
     const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
         return describeOpenFailure(nativePath, errno);
-    struct stat status {};
+    struct stat status { };
     int error = 0;
     QString problem;
     if (::fstat(fd, &status) != 0)

@@ -15,9 +15,8 @@ QString lookUpFamily(const QString &name)
 {
     if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
         // fontconfig answers any name with its best substitute, so ask for the exact family.
-        return QFontDatabase::families().contains(QLatin1String("Arial"))
-                   ? QStringLiteral("Arial")
-                   : QStringLiteral("Liberation Sans");
+        return QFontDatabase::families().contains(QLatin1String("Arial")) ? QStringLiteral("Arial")
+                                                                          : QStringLiteral("Liberation Sans");
     }
     if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");

@@ -10,8 +10,8 @@ inline constexpr int kScreenTwipsPerPixel = 15;
 // A rectangle given in twips, in pixels of the layout.
 constexpr QRect fromTwips(int left, int top, int width, int height)
 {
-    return {left / kScreenTwipsPerPixel, top / kScreenTwipsPerPixel,
-            width / kScreenTwipsPerPixel, height / kScreenTwipsPerPixel};
+    return {left / kScreenTwipsPerPixel, top / kScreenTwipsPerPixel, width / kScreenTwipsPerPixel,
+            height / kScreenTwipsPerPixel};
 }
 
 } // namespace tp

@@ -41,7 +41,7 @@ constexpr auto kIdleLimit = std::chrono::seconds(3);
 // by the session may be reached through a link; a folder of ours in the temporary folder may not.
 bool isPrivateFolder(const QByteArray &path, bool followLink)
 {
-    struct stat status {};
+    struct stat status { };
     const int result = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
     return result == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
 }

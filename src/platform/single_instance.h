@@ -5,10 +5,10 @@
 //
 // The first copy holds a lock file named after the directory and listens on a local socket of
 // the same name, both in a folder that only this user can enter (the application directory may be
-// read-only, and the temporary folder is everybody's). A later copy that finds the lock taken asks the holder, through the socket, to
-// come to the front, waits for its answer and ends. A lock left behind by a copy that crashed
-// is recognised by its process id and taken over; a holder that is ending does not answer, and
-// the later copy takes over once it has gone.
+// read-only, and the temporary folder is everybody's). A later copy that finds the lock taken asks the holder, through
+// the socket, to come to the front, waits for its answer and ends. A lock left behind by a copy that crashed is
+// recognised by its process id and taken over; a holder that is ending does not answer, and the later copy takes over
+// once it has gone.
 
 #include <QLockFile>
 #include <QObject>
@@ -30,9 +30,9 @@ public:
     ~SingleInstance() override;
 
     // Makes this copy the one that runs for the directory. True when it is (or when the lock
-    // cannot be made at all, nor a private folder found for it: better two copies than none); later starts are then answered by the
-    // handler below. False when another copy runs there: it has been asked to come to the front,
-    // or did not answer in time; this copy should end without doing anything.
+    // cannot be made at all, nor a private folder found for it: better two copies than none); later starts are then
+    // answered by the handler below. False when another copy runs there: it has been asked to come to the front, or did
+    // not answer in time; this copy should end without doing anything.
     bool claim();
 
     // What a later start from the same directory gets: `bringToFront` shows this copy's window

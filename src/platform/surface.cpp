@@ -102,7 +102,6 @@ void drawPixelCircle(QPainter &painter, const QRectF &bounds, QColor colour, std
 
 } // namespace
 
-
 // On an image only: a printer keeps its circles as circles. Neither a dot, which the engine draws
 // another way, nor a circle too large to keep.
 bool Surface::Impl::canStamp(double radius) const

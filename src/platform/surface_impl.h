@@ -25,7 +25,7 @@ inline constexpr double kScreenDpi = 96.0;
 inline constexpr qsizetype kRememberedTexts = 2000;
 
 // Forgets the texts remembered once there are too many of them.
-template<typename Value>
+template <typename Value>
 inline void makeRoom(QHash<QString, Value> &remembered)
 {
     if (remembered.size() >= kRememberedTexts)
@@ -45,9 +45,9 @@ struct Surface::Face {
 };
 
 struct Surface::Impl {
-    QPaintDevice *printer = nullptr; // the device of a printer surface
+    QPaintDevice *printer = nullptr;    // the device of a printer surface
     QPagedPaintDevice *pages = nullptr; // the same, when it can start new pages
-    QPainter painter;                // of an image or a printer surface
+    QPainter painter;                   // of an image or a printer surface
     // An area laid on paper draws through the paper's painter, in screen pixels each
     // `areaRatio` printer pixels large.
     QPainter *paperPainter = nullptr;

@@ -26,10 +26,22 @@ void Surface::setFont(const FontSpec &font)
     d_->face = &found->second;
 }
 
-void Surface::setFontName(const QString &name) { changeFont(&FontSpec::name, name); }
-void Surface::setFontSize(double points) { changeFont(&FontSpec::size, points); }
-void Surface::setFontBold(bool bold) { changeFont(&FontSpec::bold, bold); }
-void Surface::setFontItalic(bool italic) { changeFont(&FontSpec::italic, italic); }
+void Surface::setFontName(const QString &name)
+{
+    changeFont(&FontSpec::name, name);
+}
+void Surface::setFontSize(double points)
+{
+    changeFont(&FontSpec::size, points);
+}
+void Surface::setFontBold(bool bold)
+{
+    changeFont(&FontSpec::bold, bold);
+}
+void Surface::setFontItalic(bool italic)
+{
+    changeFont(&FontSpec::italic, italic);
+}
 
 const QPaintDevice *Surface::measuringDevice() const
 {
@@ -93,8 +105,8 @@ const QList<QGlyphRun> &Surface::shaped(const QString &text) const
     if (found == face.glyphs.constEnd()) {
         const auto measured = std::find_if(d_->measured.begin(), d_->measured.end(),
                                            [&](const Impl::Measured &m) { return m.face == &face && m.text == text; });
-        const std::unique_ptr<QTextLayout> layout =
-            measured != d_->measured.end() ? std::exchange(*measured, {}).layout : layOut(text);
+        const std::unique_ptr<QTextLayout> layout = measured != d_->measured.end() ? std::exchange(*measured, {}).layout
+                                                                                   : layOut(text);
         makeRoom(face.glyphs);
         found = face.glyphs.insert(text, layout->glyphRuns());
         // Printing on along the line moves past the text: its width comes with the layout.

@@ -16,9 +16,9 @@ namespace zoom {
 namespace {
 
 // What the zoom keeps on the widgets, as dynamic properties.
-constexpr char kFactor[] = "zoomFactor";         // on a zoomed window
-constexpr char kOrigin[] = "zoomOrigin";         // on a zoomed window
-constexpr char kDesignSize[] = "designFixedSize"; // on a window of fixed size
+constexpr char kFactor[] = "zoomFactor";                   // on a zoomed window
+constexpr char kOrigin[] = "zoomOrigin";                   // on a zoomed window
+constexpr char kDesignSize[] = "designFixedSize";          // on a window of fixed size
 constexpr char kDesignLaidOutSize[] = "designLaidOutSize"; // on a sized window placed by its layout
 constexpr char kDesignGeometry[] = "designGeometry";
 constexpr char kDesignFont[] = "designFont";
@@ -80,10 +80,12 @@ void layOutChildren(QWidget *parent, QPoint parentDesign, QPoint parentActual, q
         if (!child->property(kDesignGeometry).isValid())
             child->setProperty(kDesignGeometry, child->geometry());
         const QRect design = child->property(kDesignGeometry).toRect().translated(parentDesign);
-        const QPoint topLeft(scaledEdge(design.left(), factor, origin.x()), scaledEdge(design.top(), factor, origin.y()));
+        const QPoint topLeft(scaledEdge(design.left(), factor, origin.x()),
+                             scaledEdge(design.top(), factor, origin.y()));
         const QPoint bottomRight(scaledEdge(design.left() + design.width(), factor, origin.x()),
                                  scaledEdge(design.top() + design.height(), factor, origin.y()));
-        child->setGeometry(QRect(topLeft - parentActual, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())));
+        child->setGeometry(
+            QRect(topLeft - parentActual, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())));
         scaleFont(child, factor);
         layOutChildren(child, design.topLeft(), topLeft, factor, origin);
     }
@@ -171,7 +173,8 @@ QTransform designToWidget(const QWidget *widget)
         design += designGeometry(w).topLeft();
         actual += w->pos();
     }
-    return QTransform::fromTranslate(o.x() + design.x() * f - actual.x(), o.y() + design.y() * f - actual.y()).scale(f, f);
+    return QTransform::fromTranslate(o.x() + design.x() * f - actual.x(), o.y() + design.y() * f - actual.y())
+        .scale(f, f);
 }
 
 QRect designGeometry(const QWidget *widget)

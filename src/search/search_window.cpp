@@ -3,8 +3,8 @@
 #include "catalogue.h"
 #include "flat_push_button.h"
 #include "fonts.h"
-#include "screen_units.h"
 #include "main_window_link.h"
+#include "screen_units.h"
 #include "widget_style.h"
 #include "zoom.h"
 
@@ -97,13 +97,13 @@ QStringList namesInAlphabeticalOrder()
 } // namespace
 
 SearchWindow::SearchWindow(MainWindowLink &link, QWidget *parent)
-    : QDialog(parent ? parent : link.mainWidget(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent ? parent : link.mainWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , link_(link)
     , names_(new NameList(this))
     , showButton_(makeButton(QStringLiteral("&Afficher"), fromTwips(480, 7680, 1935, 375), QColor(255, 192, 128), this))
-    , cancelButton_(makeButton(QStringLiteral("A&nnuler"), fromTwips(480, 7200, 1935, 375), QColor(255, 224, 192), this))
+    , cancelButton_(
+          makeButton(QStringLiteral("A&nnuler"), fromTwips(480, 7200, 1935, 375), QColor(255, 224, 192), this))
 {
     setWindowTitle(QStringLiteral("Recherche à partir du nom"));
     zoom::setFixedDesignSize(this, fromTwips(0, 0, 2940, 8175).size());

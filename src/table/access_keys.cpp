@@ -18,7 +18,8 @@ QList<std::pair<QKeySequence, QList<QAbstractButton *>>> buttonsByKey(QWidget *w
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (key.isEmpty())
             continue;
-        const auto known = std::find_if(byKey.begin(), byKey.end(), [&key](const auto &entry) { return entry.first == key; });
+        const auto known = std::find_if(byKey.begin(), byKey.end(),
+                                        [&key](const auto &entry) { return entry.first == key; });
         if (known == byKey.end())
             byKey.append({key, {button}});
         else

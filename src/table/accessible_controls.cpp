@@ -29,10 +29,7 @@ public:
         return index >= 0 && index < order.size() ? order[index] : nullptr;
     }
 
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return int(readingOrder().indexOf(child));
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return int(readingOrder().indexOf(child)); }
 
 private:
     // The children as the widget lists them, the cells gathered where the first of them stands

@@ -53,7 +53,8 @@ void printCells(Surface &printer, const ClassificationPage &page, double mx, dou
         const QRect &f = page.cellFrames[z];
         {
             Surface cell(printer, mx + rx * f.left(), my + ry * f.top(), TableLayout::kCellPicture);
-            const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize, cell.devicePixelRatio());
+            const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kTrefoilSize,
+                                           cell.devicePixelRatio());
             drawCellMark(cell, catalogue::element(z), mode, trefoil);
             drawCellTexts(cell, catalogue::element(z), mode);
         }

@@ -17,11 +17,11 @@ class Surface;
 
 // What the printout reads from the main window at the moment of printing.
 struct ClassificationPage {
-    std::array<QRect, catalogue::kLastZ + 1> cellFrames;    // the cell frames in main-window pixels, index Z 1..103
+    std::array<QRect, catalogue::kLastZ + 1> cellFrames; // the cell frames in main-window pixels, index Z 1..103
     bool legendVisible = false;
-    QPoint legendPosition;                // the legend box's left and top
+    QPoint legendPosition; // the legend box's left and top
     ColouringMode mode = ColouringMode::None;
-    QSize clientSize;                     // the main window's client area in pixels
+    QSize clientSize; // the main window's client area in pixels
 };
 
 // Draws the whole page on a printer surface, `copies` times one after the other, and ends the

@@ -90,8 +90,8 @@ void drawLegendItem(Surface &legend, const LegendItem &item)
 } // namespace
 
 SphereCache::SphereCache(QSize cellSize, qreal devicePixelRatio)
-    : cellSize_(cellSize),
-      devicePixelRatio_(devicePixelRatio)
+    : cellSize_(cellSize)
+    , devicePixelRatio_(devicePixelRatio)
 {
 }
 

@@ -42,7 +42,8 @@ public:
     SphereCache(QSize cellSize, qreal devicePixelRatio);
     ~SphereCache();
 
-    // Puts the sphere of `radius` nanometres on `cell`, an image surface of the cache's size and ratio, as drawing its discs there would.
+    // Puts the sphere of `radius` nanometres on `cell`, an image surface of the cache's size and ratio, as drawing its
+    // discs there would.
     void draw(Surface &cell, float radius);
 
 private:

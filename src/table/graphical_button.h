@@ -18,7 +18,6 @@ public:
     // `caption` may mark its access key with "&"; `pictureResource` names an SVG of the artwork.
     GraphicalButton(const QString &caption, const QString &pictureResource, QWidget *parent = nullptr);
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -73,14 +73,20 @@ void TableWindow::buildButtons()
         connect(button, &QAbstractButton::clicked, this, slot);
         return button;
     };
-    command({"searchButton", "&Liste", "liste", TableLayout::kSearchButton, "recherche à partir du nom"}, &TableWindow::openSearch);
+    command({"searchButton", "&Liste", "liste", TableLayout::kSearchButton, "recherche à partir du nom"},
+            &TableWindow::openSearch);
     toggleRow_ = std::make_unique<ToggleRow>(this, mode_, [this](ColouringMode mode) { setColouringMode(mode); });
-    graphsButton_ = command({"graphsButton", "&Graphes", "graphes", TableLayout::kGraphsButton, "représentations graphiques"},
-                            &TableWindow::showGraphMenu);
+    graphsButton_ = command(
+        {"graphsButton", "&Graphes", "graphes", TableLayout::kGraphsButton, "représentations graphiques"},
+        &TableWindow::showGraphMenu);
     command({"printButton", "&Imprimer", "imprimer", {584, 0, 81, 41}, "Imprimer la classification"},
             &TableWindow::printClassification);
     command({"helpButton", "&Aide", "aide", {664, 0, 73, 41}, "Aide"}, &TableWindow::showHelp);
-    command({"closeButton", "&Fermer", "fermer", {736, 0, 65, 41}, "sortie de l'application pour retrouver le module principal"},
+    command({"closeButton",
+             "&Fermer",
+             "fermer",
+             {736, 0, 65, 41},
+             "sortie de l'application pour retrouver le module principal"},
             &QWidget::close);
     shareAccessKeys(this);
 }

@@ -126,7 +126,7 @@ private:
     GraphicalButton *graphsButton_ = nullptr;
     std::unique_ptr<SampleCell> sampleCell_;
     CellPainter::Cells cells_{};
-    int tabbedCell_ = 1;                     // the cell that the Tab key reaches
+    int tabbedCell_ = 1; // the cell that the Tab key reaches
     std::unique_ptr<LegendBox> legendBox_;
     LinkLabel *biographyLink_ = nullptr;
     GraphMenu *graphMenu_ = nullptr;
@@ -137,8 +137,8 @@ private:
     std::unique_ptr<CellPainter> cellPainter_;
     Backdrop backdrop_;
     QCursor hand_;
-    SearchWindow *searchWindow_ = nullptr;   // while the search window is open
-    QPointer<BiographyWindow> biography_;    // deleted by itself when closed
+    SearchWindow *searchWindow_ = nullptr; // while the search window is open
+    QPointer<BiographyWindow> biography_;  // deleted by itself when closed
     FileOpener helpOpener_ = openWithDesktop;
     bool presenting_ = false;
 };

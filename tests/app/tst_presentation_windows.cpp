@@ -138,12 +138,12 @@ void PresentationWindowsTest::everyWindowFollows_data()
     };
     for (const Row &row : rows) {
         const char *when = row.openBefore ? "open before" : "opened in the mode";
-        QTest::addRow("1.8: %s, %s", row.window, when) << QStringLiteral("projector") << 1.8
-                                                      << QString::fromLatin1(row.window) << row.openBefore << row.design
-                                                      << row.at18;
-        QTest::addRow("1.5: %s, %s", row.window, when) << QStringLiteral("smaller") << 1.5
-                                                      << QString::fromLatin1(row.window) << row.openBefore << row.design
-                                                      << row.at15;
+        QTest::addRow("1.8: %s, %s", row.window, when)
+            << QStringLiteral("projector") << 1.8 << QString::fromLatin1(row.window) << row.openBefore << row.design
+            << row.at18;
+        QTest::addRow("1.5: %s, %s", row.window, when)
+            << QStringLiteral("smaller") << 1.5 << QString::fromLatin1(row.window) << row.openBefore << row.design
+            << row.at15;
     }
 }
 
@@ -303,7 +303,8 @@ int main(int argc, char **argv)
 {
     // The screens as the test sees them; at a device-pixel ratio of 2, TP_SCREENS names screens
     // of twice as many pixels.
-    const QByteArray screens = qEnvironmentVariableIsSet("TP_SCREENS") ? qgetenv("TP_SCREENS") : QByteArray(TP_SCREENS_FILE);
+    const QByteArray screens = qEnvironmentVariableIsSet("TP_SCREENS") ? qgetenv("TP_SCREENS")
+                                                                       : QByteArray(TP_SCREENS_FILE);
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
     QApplication app(argc, argv);
     PresentationWindowsTest test;

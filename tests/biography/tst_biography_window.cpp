@@ -26,7 +26,10 @@ const QString kExpected = QStringLiteral(
     "\r\n"
     "Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme.");
 
-QPlainTextEdit *textBox(BiographyWindow &b) { return b.findChild<QPlainTextEdit *>(QStringLiteral("text")); }
+QPlainTextEdit *textBox(BiographyWindow &b)
+{
+    return b.findChild<QPlainTextEdit *>(QStringLiteral("text"));
+}
 
 } // namespace
 

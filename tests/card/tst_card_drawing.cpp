@@ -236,10 +236,8 @@ void TestCardDrawing::pieSlices_data()
 void TestCardDrawing::pieSlices()
 {
     QFETCH(int, z);
-    const QList<QColor> colours{QColor(0, 0, 255),     QColor(0, 255, 0),
-                                QColor(0, 255, 255),   QColor(255, 0, 0),
-                                QColor(255, 0, 255),   QColor(255, 255, 0),
-                                QColor(255, 255, 255), kOrange};
+    const QList<QColor> colours{QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),   QColor(255, 0, 0),
+                                QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255), kOrange};
     draw(z);
     const CardLayout &g = card_.layout();
     QCOMPARE(g.pieRadius, 61);
@@ -329,20 +327,20 @@ void TestCardDrawing::quotedTexts_data()
     QTest::newRow("uranium's third isotope") << 92 << QStringLiteral("A =  238 : 99,27 %");
     QTest::newRow("mercury's 10.10 %") << 80 << QStringLiteral("A =  198 : 10,1 %");
     QTest::newRow("hydrogen's second isotope") << 1 << QStringLiteral("A =  2 : 0,01 %");
-    QTest::newRow("sodium's structure")
-        << 11 << QStringLiteral("Structure électronique : K2 L8 M1 ");
+    QTest::newRow("sodium's structure") << 11 << QStringLiteral("Structure électronique : K2 L8 M1 ");
     QTest::newRow("palladium's empty shell") << 46 << QStringLiteral("N18 O0 ");
     QTest::newRow("hydrogen's radius") << 1 << QStringLiteral("Rayon atomique : r = 0,032 nm");
     QTest::newRow("hydrogen's formula") << 1 << QStringLiteral("Le corps simple : H2");
     QTest::newRow("carbon's discovery") << 6 << QStringLiteral("Découverte : avant J.-C.");
     QTest::newRow("copper's discovery") << 29 << QStringLiteral("Découverte : avant J.-C.");
     QTest::newRow("arsenic's discovery") << 33 << QStringLiteral("Découverte : 1750");
-    QTest::newRow("carbon sublimates")
-        << 6 << QStringLiteral("  Température de sublimation (°C)3 727");
+    QTest::newRow("carbon sublimates") << 6 << QStringLiteral("  Température de sublimation (°C)3 727");
     QTest::newRow("arsenic sublimates, no boiling value")
-        << 33 << QStringLiteral("   État physique dans les CNTP   solide"
-                                "  Température de sublimation (°C)616"
-                                "  Température d'ébullition (°C)Pour en savoir plus :");
+        << 33
+        << QStringLiteral(
+               "   État physique dans les CNTP   solide"
+               "  Température de sublimation (°C)616"
+               "  Température d'ébullition (°C)Pour en savoir plus :");
     QTest::newRow("iron melts") << 26 << QStringLiteral("  Température de fusion (°C)1 535");
     QTest::newRow("mercury's melting point") << 80 << QStringLiteral("(°C)-39");
     QTest::newRow("lawrencium: no radius, no temperatures")
@@ -384,7 +382,8 @@ void TestCardDrawing::headingAndTableAtTheirPlaces()
     const auto label = itemReading(card_, QStringLiteral("  Température de sublimation (°C)"));
     QVERIFY(label);
     const double th8 = heightOf(label->font);
-    QCOMPARE(label->position, QPointF(g.stateTable.left, (g.stateTable.rowBottoms[0] + g.stateTable.rowBottoms[1] - th8) / 2));
+    QCOMPARE(label->position,
+             QPointF(g.stateTable.left, (g.stateTable.rowBottoms[0] + g.stateTable.rowBottoms[1] - th8) / 2));
     QVERIFY(drawnOnCard(card_, *label));
 
     // The table: grey shadow, blue outline and column line, yellow row lines.
@@ -432,13 +431,11 @@ void TestCardDrawing::metalPicture()
 
     draw(26);
     const CardLayout iron = card_.layout();
-    QCOMPARE(pixel(card_, iron.metalMark.x() + inside.x(), iron.metalMark.y() + inside.y()).rgb(),
-             mark.pixel(inside));
+    QCOMPARE(pixel(card_, iron.metalMark.x() + inside.x(), iron.metalMark.y() + inside.y()).rgb(), mark.pixel(inside));
 
     draw(8);
     const CardLayout oxygen = card_.layout();
-    QCOMPARE(pixel(card_, oxygen.metalMark.x() + inside.x(), oxygen.metalMark.y() + inside.y()),
-             QColor(Qt::white));
+    QCOMPARE(pixel(card_, oxygen.metalMark.x() + inside.x(), oxygen.metalMark.y() + inside.y()), QColor(Qt::white));
     QCOMPARE(oxygen.stateTable.top - oxygen.metalMark.y(), iron.stateTable.top - iron.metalMark.y());
 }
 
@@ -479,37 +476,35 @@ void TestCardDrawing::wrappingRule_data()
     QTest::addColumn<QStringList>("lines");
     // Widths here are character counts; a line must stay strictly below the limit.
     QTest::newRow("two words fit") << "aa bb cc " << 7.0 << QStringList{"aa bb ", "cc "};
-    QTest::newRow("exactly the limit breaks") << "aa bb cc " << 6.0
-                                              << QStringList{"aa ", "bb ", "cc "};
+    QTest::newRow("exactly the limit breaks") << "aa bb cc " << 6.0 << QStringList{"aa ", "bb ", "cc "};
     QTest::newRow("all on one line") << "aa bb " << 10.0 << QStringList{"aa bb "};
     QTest::newRow("the rest is printed whole once the scan reaches its end")
         << "aa bbbbbbbb" << 4.0 << QStringList{"aa bbbbbbbb"};
     QTest::newRow("word wider than a line stands alone")
         << "aa bbbbbbbb cc " << 5.0 << QStringList{"aa ", "bbbbbbbb ", "cc "};
-    QTest::newRow("first word wider than a line") << "bbbbbbbb cc " << 5.0
-                                                  << QStringList{"bbbbbbbb ", "cc "};
+    QTest::newRow("first word wider than a line") << "bbbbbbbb cc " << 5.0 << QStringList{"bbbbbbbb ", "cc "};
     QTest::newRow("empty text") << "" << 5.0 << QStringList{""};
     // A number never ends a line: it keeps the word after it, its unit or its next digit group.
-    QTest::newRow("grouped number moves whole") << "est de 32 760 ans. " << 13.0
-                                                << QStringList{"est de ", "32 760 ans. "};
-    QTest::newRow("grouped number with a group of millions") << "de 4 468 000 ans " << 8.0
-                                                             << QStringList{"de ", "4 468 000 ans "};
-    QTest::newRow("a number keeps the number after it") << "en 12 1234 fois " << 6.0
-                                                        << QStringList{"en ", "12 1234 fois "};
-    QTest::newRow("decimal number and its unit") << "demi-vie est de 17,7 ans. " << 22.0
-                                                 << QStringList{"demi-vie est de ", "17,7 ans. "};
-    QTest::newRow("number and its unit with a comma after") << "de période 2,6 ans, source " << 16.0
-                                                            << QStringList{"de période ", "2,6 ans, ", "source "};
+    QTest::newRow("grouped number moves whole")
+        << "est de 32 760 ans. " << 13.0 << QStringList{"est de ", "32 760 ans. "};
+    QTest::newRow("grouped number with a group of millions")
+        << "de 4 468 000 ans " << 8.0 << QStringList{"de ", "4 468 000 ans "};
+    QTest::newRow("a number keeps the number after it")
+        << "en 12 1234 fois " << 6.0 << QStringList{"en ", "12 1234 fois "};
+    QTest::newRow("decimal number and its unit")
+        << "demi-vie est de 17,7 ans. " << 22.0 << QStringList{"demi-vie est de ", "17,7 ans. "};
+    QTest::newRow("number and its unit with a comma after")
+        << "de période 2,6 ans, source " << 16.0 << QStringList{"de période ", "2,6 ans, ", "source "};
     QTest::newRow("degrees Celsius") << "fond vers 28 °C et explose " << 14.0
                                      << QStringList{"fond vers ", "28 °C et ", "explose "};
-    QTest::newRow("only the word after the number") << "est de 15,6 millions d'années. " << 20.0
-                                                    << QStringList{"est de ", "15,6 millions ", "d'années. "};
-    QTest::newRow("number and unit alone wider than a line") << "de 3,8 jours. " << 5.0
-                                                             << QStringList{"de ", "3,8 jours. "};
-    QTest::newRow("a number before a comma may end a line") << "isotope 147, de période " << 14.0
-                                                            << QStringList{"isotope 147, ", "de période "};
-    QTest::newRow("a word ending in a digit may end a line") << "vitamine B12 en " << 14.0
-                                                             << QStringList{"vitamine B12 ", "en "};
+    QTest::newRow("only the word after the number")
+        << "est de 15,6 millions d'années. " << 20.0 << QStringList{"est de ", "15,6 millions ", "d'années. "};
+    QTest::newRow("number and unit alone wider than a line")
+        << "de 3,8 jours. " << 5.0 << QStringList{"de ", "3,8 jours. "};
+    QTest::newRow("a number before a comma may end a line")
+        << "isotope 147, de période " << 14.0 << QStringList{"isotope 147, ", "de période "};
+    QTest::newRow("a word ending in a digit may end a line")
+        << "vitamine B12 en " << 14.0 << QStringList{"vitamine B12 ", "en "};
 }
 
 void TestCardDrawing::wrappingRule()
@@ -607,8 +602,7 @@ void TestCardDrawing::numbersKeepTheirUnits()
 void TestCardDrawing::overLongWordEnds()
 {
     Element yttrium = catalogue::element(39);
-    const QString word =
-        QStringLiteral("Hexakisdodécaméthylcyclohexasiloxanetétrakisphosphoramide");
+    const QString word = QStringLiteral("Hexakisdodécaméthylcyclohexasiloxanetétrakisphosphoramide");
     yttrium.description = QStringLiteral("Métal. ") + word + QStringLiteral(" rare. ");
     draw(yttrium);
     const QString text = transcript(card_);

@@ -43,10 +43,10 @@ void TestCardHidpi::drawingAtTheScreensRatio()
 
     // The radioactivity sign is painted at the screen's resolution, not enlarged.
     card.load(43);
-    const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource),
-                                   kCardTrefoilSize, 2.0);
+    const QImage trefoil = artwork(QString::fromLatin1(kTrefoilResource), kCardTrefoilSize, 2.0);
     const QPoint centre = card.drawing().layout.pieCentre;
-    const QPoint corner(2 * (centre.x() - kCardTrefoilSize.width() / 2), 2 * (centre.y() - kCardTrefoilSize.height() / 2));
+    const QPoint corner(2 * (centre.x() - kCardTrefoilSize.width() / 2),
+                        2 * (centre.y() - kCardTrefoilSize.height() / 2));
     const QImage &drawn = card.surface().image();
     for (int y = 0; y < trefoil.height(); ++y)
         for (int x = 0; x < trefoil.width(); ++x)

@@ -20,10 +20,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -388,9 +388,7 @@ void TestCardWindow::cancelledPrintingPrintsNothing()
     openWithoutWaiting(card, 26);
     bool answered = false;
     QTimer::singleShot(0, &card, [&] {
-        const auto printDialog = [] {
-            return qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        };
+        const auto printDialog = [] { return qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()); };
         if (!QTest::qWaitFor([&] { return printDialog() != nullptr; }, 5000))
             return;
         if (QPrintDialog *dialog = printDialog()) {
@@ -423,8 +421,9 @@ void TestCardWindow::printoutIsCentred()
     {
         Surface printer(&page);
         // A card inked all over.
-        printCard(printer, QSize(730, 477), window,
-                  [](Surface &card) { card.filledBox(0, 0, card.scaleWidth() - 1, card.scaleHeight() - 1, Qt::black); });
+        printCard(printer, QSize(730, 477), window, [](Surface &card) {
+            card.filledBox(0, 0, card.scaleWidth() - 1, card.scaleHeight() - 1, Qt::black);
+        });
     }
     const QRect ink = inkBox(page);
     const double scale = dpi / 96;
@@ -530,13 +529,12 @@ void TestCardWindow::printoutToPdfIsOnePage()
     QProcess info;
     info.start(pdfinfo, {file});
     QVERIFY(info.waitForFinished(10000));
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QVERIFY(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 
     QProcess raster;
     raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), file,
-                            dir.filePath(QStringLiteral("page"))});
+                            QStringLiteral("-singlefile"), file, dir.filePath(QStringLiteral("page"))});
     QVERIFY(raster.waitForFinished(20000));
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());

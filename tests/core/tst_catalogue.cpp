@@ -45,8 +45,7 @@ bool hasAtMostOneDecimal(float v)
     return std::abs(tenths - std::nearbyint(tenths)) < 1e-3;
 }
 
-const QList<int> kNonMetals = {1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18,
-                               33, 34, 35, 36, 52, 53, 54, 85, 86};
+const QList<int> kNonMetals = {1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86};
 
 // The keys as the element list of the classification gives them.
 const char *const kKeys =
@@ -96,12 +95,11 @@ const char *const kStructures =
 
 } // namespace
 
-class TestCatalogue : public QObject
-{
+class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-        void keys();
+    void keys();
     void tellingRows_data();
     void tellingRows();
     void correctedValues_data();
@@ -157,23 +155,38 @@ void TestCatalogue::tellingRows_data()
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("composition");
 
-    QTest::newRow("H") << 1 << "H" << "hydrogène" << 1.0f << -259.2f << -252.7f << "gaz" << 1781.0f
-                       << 0.032f << 0 << "K" << " 1" << "1*99.99*2*0.01*";
-    QTest::newRow("C") << 6 << "C" << "carbone" << 12.0f << 3727.0f << 4830.0f << "solide" << 0.0f
-                       << 0.077f << 0 << "KL" << " 2 4" << "12*98.9*13*1.1*";
-    QTest::newRow("Fe") << 26 << "Fe" << "fer" << 55.8f << 1535.0f << 3000.0f << "solide" << 0.0f
-                        << 0.117f << 0 << "KLMN" << " 2 8 14 2" << "54*5.8*56*91.72*57*2.2*58*0.28*";
-    QTest::newRow("As") << 33 << "As" << "arsenic" << 74.9f << 616.0f << 0.0f << "solide" << 1750.0f
-                        << 0.12f << 0 << "KLMN" << " 2 8 18 5" << "75*100*";
-    QTest::newRow("Hg") << 80 << "Hg" << "mercure" << 200.6f << -38.86f << 356.6f << "liquide" << 0.0f
-                        << 0.157f << 0 << "KLMNOP" << " 2 8 18 32 18 2"
+    QTest::newRow("H") << 1 << "H"
+                       << "hydrogène" << 1.0f << -259.2f << -252.7f << "gaz" << 1781.0f << 0.032f << 0 << "K"
+                       << " 1"
+                       << "1*99.99*2*0.01*";
+    QTest::newRow("C") << 6 << "C"
+                       << "carbone" << 12.0f << 3727.0f << 4830.0f << "solide" << 0.0f << 0.077f << 0 << "KL"
+                       << " 2 4"
+                       << "12*98.9*13*1.1*";
+    QTest::newRow("Fe") << 26 << "Fe"
+                        << "fer" << 55.8f << 1535.0f << 3000.0f << "solide" << 0.0f << 0.117f << 0 << "KLMN"
+                        << " 2 8 14 2"
+                        << "54*5.8*56*91.72*57*2.2*58*0.28*";
+    QTest::newRow("As") << 33 << "As"
+                        << "arsenic" << 74.9f << 616.0f << 0.0f << "solide" << 1750.0f << 0.12f << 0 << "KLMN"
+                        << " 2 8 18 5"
+                        << "75*100*";
+    QTest::newRow("Hg") << 80 << "Hg"
+                        << "mercure" << 200.6f << -38.86f << 356.6f << "liquide" << 0.0f << 0.157f << 0 << "KLMNOP"
+                        << " 2 8 18 32 18 2"
                         << "196*0.15*198*10.10*199*17*200*23.1*201*13.2*202*29.65*204*6.8*";
-    QTest::newRow("Fr") << 87 << "Fr" << "francium" << 223.0f << 27.0f << 677.0f << "solide" << 1939.0f
-                        << 0.0f << 1 << "KLMNOPQ" << " 2 8 18 32 18 8 1" << "aucun";
-    QTest::newRow("U") << 92 << "U" << "uranium" << 238.0f << 1132.3f << 3818.0f << "solide" << 1789.0f
-                       << 0.138f << 0 << "KLMNOPQ" << " 2 8 18 32 21 9 2" << "234*0.006*235*0.72*238*99.27*";
-    QTest::newRow("Lw") << 103 << "Lw" << "lawrencium" << 257.0f << 0.0f << 0.0f << "solide" << 1961.0f
-                        << 0.0f << 0 << "KLMNOPQ" << " 2 8 18 32 32 9 2" << "aucun";
+    QTest::newRow("Fr") << 87 << "Fr"
+                        << "francium" << 223.0f << 27.0f << 677.0f << "solide" << 1939.0f << 0.0f << 1 << "KLMNOPQ"
+                        << " 2 8 18 32 18 8 1"
+                        << "aucun";
+    QTest::newRow("U") << 92 << "U"
+                       << "uranium" << 238.0f << 1132.3f << 3818.0f << "solide" << 1789.0f << 0.138f << 0 << "KLMNOPQ"
+                       << " 2 8 18 32 21 9 2"
+                       << "234*0.006*235*0.72*238*99.27*";
+    QTest::newRow("Lw") << 103 << "Lw"
+                        << "lawrencium" << 257.0f << 0.0f << 0.0f << "solide" << 1961.0f << 0.0f << 0 << "KLMNOPQ"
+                        << " 2 8 18 32 32 9 2"
+                        << "aucun";
 }
 
 void TestCatalogue::tellingRows()
@@ -298,8 +311,7 @@ void TestCatalogue::missingValues_data()
     QTest::newRow("tebullition") << "tebullition" << QList<int>{33, 84, 91} + zRange(96, 103);
     QTest::newRow("rayon") << "rayon" << QList<int>{87, 88} + zRange(96, 103);
     QTest::newRow("decouverte") << "decouverte" << QList<int>{6, 16, 26, 29, 30, 47, 50, 79, 80, 82};
-    QTest::newRow("isotopes") << "isotopes"
-                              << QList<int>{43, 61} + zRange(84, 89) + QList<int>{91} + zRange(93, 103);
+    QTest::newRow("isotopes") << "isotopes" << QList<int>{43, 61} + zRange(84, 89) + QList<int>{91} + zRange(93, 103);
 }
 
 void TestCatalogue::missingValues()
@@ -314,8 +326,8 @@ void TestCatalogue::missingValues()
         {QStringLiteral("decouverte"), &Element::discoveryYear},
     };
     const QList<int> missing = array == u"isotopes"
-        ? elementsWhere([](int z) { return el(z).isotopes == u"aucun"; })
-        : elementsWhere([value = numeric.at(array)](int z) { return el(z).*value == 0; });
+                                   ? elementsWhere([](int z) { return el(z).isotopes == u"aucun"; })
+                                   : elementsWhere([value = numeric.at(array)](int z) { return el(z).*value == 0; });
     QCOMPARE(missing, expected);
 }
 
@@ -390,8 +402,7 @@ void TestCatalogue::radiusAndYearRanges()
 
 void TestCatalogue::isotopeTexts()
 {
-    static const QRegularExpression pairsFormat(
-        QStringLiteral("^(?:[1-9][0-9]{0,2}\\*[0-9]+(?:\\.[0-9]+)?\\*){1,8}$"));
+    static const QRegularExpression pairsFormat(QStringLiteral("^(?:[1-9][0-9]{0,2}\\*[0-9]+(?:\\.[0-9]+)?\\*){1,8}$"));
     qsizetype longest = 0;
     for (int z = 1; z <= kElements; ++z) {
         if (el(z).isotopes == u"aucun")
@@ -498,9 +509,9 @@ void TestCatalogue::plainMetalDescriptions()
 
 void TestCatalogue::halfLifeSentences()
 {
-    static const QRegularExpression sentence(QStringLiteral(
-        "(^| )Radioactif, sa période de demi-vie est de [1-9][0-9]{0,2}(?: [0-9]{3})*(?:,[0-9]+)? "
-        "(?:minutes|heures|jours|ans|millions d'années|milliards d'années)\\. "));
+    static const QRegularExpression sentence(
+        QStringLiteral("(^| )Radioactif, sa période de demi-vie est de [1-9][0-9]{0,2}(?: [0-9]{3})*(?:,[0-9]+)? "
+                       "(?:minutes|heures|jours|ans|millions d'années|milliards d'années)\\. "));
     QCOMPARE(elementsWhere([](int z) { return sentence.match(el(z).description).hasMatch(); }),
              QList<int>{61} + zRange(84, 91) + zRange(93, 103));
 }
@@ -508,8 +519,7 @@ void TestCatalogue::halfLifeSentences()
 // A card that named an isotope's half-life before the element's would show the pupil two.
 void TestCatalogue::oneHalfLifePerDescription()
 {
-    QCOMPARE(elementsWhere([](int z) { return el(z).description.count(QStringLiteral("période")) > 1; }),
-             QList<int>{});
+    QCOMPARE(elementsWhere([](int z) { return el(z).description.count(QStringLiteral("période")) > 1; }), QList<int>{});
 }
 
 void TestCatalogue::quotedDescriptions_data()

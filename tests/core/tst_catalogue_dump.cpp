@@ -10,8 +10,7 @@
 
 using namespace tp;
 
-class TestCatalogueDump : public QObject
-{
+class TestCatalogueDump : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,9 +34,9 @@ void TestCatalogueDump::initTestCase()
 
 void TestCatalogueDump::oneObjectPerElement()
 {
-    static const char *const keys[] = {"z", "symbole", "nom", "masse", "isotopes", "tfusion",
-                                       "tebullition", "etat", "couches", "structure", "famille",
-                                       "decouverte", "rayon", "description"};
+    static const char *const keys[] = {"z",       "symbole",     "nom",   "masse",      "isotopes",
+                                       "tfusion", "tebullition", "etat",  "couches",    "structure",
+                                       "famille", "decouverte",  "rayon", "description"};
     QCOMPARE(lines_.size(), qsizetype(catalogue::kLastZ));
     for (int z = catalogue::kFirstZ; z <= catalogue::kLastZ; ++z) {
         const Element &e = catalogue::element(z);
@@ -58,14 +57,17 @@ void TestCatalogueDump::oneObjectPerElement()
         QCOMPARE(object[u"z"].toInt(), z);
         QCOMPARE(object[u"famille"].toInt(), int(e.family));
         const std::pair<const char *, const QString *> texts[] = {
-            {"symbole", &e.symbol},   {"nom", &e.name},           {"isotopes", &e.isotopes},
-            {"etat", &e.state},       {"couches", &e.shellLetters}, {"structure", &e.structure},
+            {"symbole", &e.symbol},         {"nom", &e.name},
+            {"isotopes", &e.isotopes},      {"etat", &e.state},
+            {"couches", &e.shellLetters},   {"structure", &e.structure},
             {"description", &e.description}};
         for (const auto &[key, value] : texts)
             QCOMPARE(object[QLatin1String(key)].toString(), *value);
-        const std::pair<const char *, float> numbers[] = {
-            {"masse", e.molarMass},         {"tfusion", e.meltingPoint}, {"tebullition", e.boilingPoint},
-            {"decouverte", e.discoveryYear}, {"rayon", e.atomicRadius}};
+        const std::pair<const char *, float> numbers[] = {{"masse", e.molarMass},
+                                                          {"tfusion", e.meltingPoint},
+                                                          {"tebullition", e.boilingPoint},
+                                                          {"decouverte", e.discoveryYear},
+                                                          {"rayon", e.atomicRadius}};
         for (const auto &[key, value] : numbers)
             QVERIFY2(float(object[QLatin1String(key)].toDouble()) == value, key);
     }

@@ -27,8 +27,7 @@ void useLocale(const QString &name)
 
 } // namespace
 
-class TestComposite : public QObject
-{
+class TestComposite : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,14 +60,13 @@ void TestComposite::isotopePairs_data()
         row("hydrogen") << "1*99.99*2*0.01*" << QList<int>{1, 2} << QList<double>{99.99, 0.01};
         row("beryllium, one pair") << "9*100*" << QList<int>{9} << QList<double>{100};
         row("uranium") << "234*0.006*235*0.72*238*99.27*" << QList<int>{234, 235, 238}
-                        << QList<double>{0.006, 0.72, 99.27};
+                       << QList<double>{0.006, 0.72, 99.27};
         row("mercury, trailing zero") << "196*0.15*198*10.10*199*17*200*23.1*201*13.2*202*29.65*204*6.8*"
-                                       << QList<int>{196, 198, 199, 200, 201, 202, 204}
-                                       << QList<double>{0.15, 10.1, 17, 23.1, 13.2, 29.65, 6.8};
-        row("cadmium, eight pairs")
-            << "106*1.25*108*0.89*110*12.49*111*12.8*112*24.13*113*12.22*114*28.73*116*7.49*"
-            << QList<int>{106, 108, 110, 111, 112, 113, 114, 116}
-            << QList<double>{1.25, 0.89, 12.49, 12.8, 24.13, 12.22, 28.73, 7.49};
+                                      << QList<int>{196, 198, 199, 200, 201, 202, 204}
+                                      << QList<double>{0.15, 10.1, 17, 23.1, 13.2, 29.65, 6.8};
+        row("cadmium, eight pairs") << "106*1.25*108*0.89*110*12.49*111*12.8*112*24.13*113*12.22*114*28.73*116*7.49*"
+                                    << QList<int>{106, 108, 110, 111, 112, 113, 114, 116}
+                                    << QList<double>{1.25, 0.89, 12.49, 12.8, 24.13, 12.22, 28.73, 7.49};
         row("no stable isotope") << "aucun" << QList<int>{} << QList<double>{};
         row("empty") << "" << QList<int>{} << QList<double>{};
         row("unfinished last pair") << "12*98.9*13*1.1" << QList<int>{12} << QList<double>{98.9};
@@ -98,13 +96,27 @@ void TestComposite::shells_data()
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("expected"); // letter and count of each shell, as the card prints them
 
-    QTest::newRow("hydrogen") << "K" << " 1" << "K1";
-    QTest::newRow("iron") << "KLMN" << " 2 8 14 2" << "K2 L8 M14 N2";
-    QTest::newRow("palladium, empty fifth shell") << "KLMNO" << " 2 8 18 18 0" << "K2 L8 M18 N18 O0";
-    QTest::newRow("lawrencium") << "KLMNOPQ" << " 2 8 18 32 32 9 2" << "K2 L8 M18 N32 O32 P9 Q2";
-    QTest::newRow("missing count") << "KL" << " 2" << "K2 L0";
-    QTest::newRow("extra count ignored") << "K" << " 2 8" << "K2";
-    QTest::newRow("repeated blanks") << "KL" << "  2   8 " << "K2 L8";
+    QTest::newRow("hydrogen") << "K"
+                              << " 1"
+                              << "K1";
+    QTest::newRow("iron") << "KLMN"
+                          << " 2 8 14 2"
+                          << "K2 L8 M14 N2";
+    QTest::newRow("palladium, empty fifth shell") << "KLMNO"
+                                                  << " 2 8 18 18 0"
+                                                  << "K2 L8 M18 N18 O0";
+    QTest::newRow("lawrencium") << "KLMNOPQ"
+                                << " 2 8 18 32 32 9 2"
+                                << "K2 L8 M18 N32 O32 P9 Q2";
+    QTest::newRow("missing count") << "KL"
+                                   << " 2"
+                                   << "K2 L0";
+    QTest::newRow("extra count ignored") << "K"
+                                         << " 2 8"
+                                         << "K2";
+    QTest::newRow("repeated blanks") << "KL"
+                                     << "  2   8 "
+                                     << "K2 L8";
 }
 
 void TestComposite::shells()

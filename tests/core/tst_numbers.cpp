@@ -69,39 +69,66 @@ void NumbersTest::pictures_data()
     QTest::addColumn<QString>("c");
 
     const QString mass = QStringLiteral("##0.0#");
-    QTest::newRow("mass 1") << 1.0 << mass << "1,0" << "1.0";
-    QTest::newRow("mass 12") << 12.0 << mass << "12,0" << "12.0";
-    QTest::newRow("mass 35.5") << 35.5 << mass << "35,5" << "35.5";
-    QTest::newRow("mass 6.9f as stored") << double(6.9f) << mass << "6,9" << "6.9";
-    QTest::newRow("mass 1.00794") << 1.00794 << mass << "1,01" << "1.01";
-    QTest::newRow("mass 0.004") << 0.004 << mass << "0,0" << "0.0";
-    QTest::newRow("mass 262") << 262.0 << mass << "262,0" << "262.0";
-    QTest::newRow("mass 2.675 as stored rounds down") << 2.675 << mass << "2,67" << "2.67";
-    QTest::newRow("mass exact half to even") << 0.125 << mass << "0,12" << "0.12";
+    QTest::newRow("mass 1") << 1.0 << mass << "1,0"
+                            << "1.0";
+    QTest::newRow("mass 12") << 12.0 << mass << "12,0"
+                             << "12.0";
+    QTest::newRow("mass 35.5") << 35.5 << mass << "35,5"
+                               << "35.5";
+    QTest::newRow("mass 6.9f as stored") << double(6.9f) << mass << "6,9"
+                                         << "6.9";
+    QTest::newRow("mass 1.00794") << 1.00794 << mass << "1,01"
+                                  << "1.01";
+    QTest::newRow("mass 0.004") << 0.004 << mass << "0,0"
+                                << "0.0";
+    QTest::newRow("mass 262") << 262.0 << mass << "262,0"
+                              << "262.0";
+    QTest::newRow("mass 2.675 as stored rounds down") << 2.675 << mass << "2,67"
+                                                      << "2.67";
+    QTest::newRow("mass exact half to even") << 0.125 << mass << "0,12"
+                                             << "0.12";
 
     const QString axis = QStringLiteral("0.00");
-    QTest::newRow("axis 0.3") << 0.3 << axis << "0,30" << "0.30";
-    QTest::newRow("axis 0.01") << 0.01 << axis << "0,01" << "0.01";
-    QTest::newRow("axis 0") << 0.0 << axis << "0,00" << "0.00";
-    QTest::newRow("axis tiny negative has no sign") << -0.001 << axis << "0,00" << "0.00";
+    QTest::newRow("axis 0.3") << 0.3 << axis << "0,30"
+                              << "0.30";
+    QTest::newRow("axis 0.01") << 0.01 << axis << "0,01"
+                               << "0.01";
+    QTest::newRow("axis 0") << 0.0 << axis << "0,00"
+                            << "0.00";
+    QTest::newRow("axis tiny negative has no sign") << -0.001 << axis << "0,00"
+                                                    << "0.00";
 
     const QString radius = QStringLiteral("0.000###");
-    QTest::newRow("radius 0.032") << 0.032 << radius << "0,032" << "0.032";
-    QTest::newRow("radius 0.12") << 0.12 << radius << "0,120" << "0.120";
-    QTest::newRow("radius 0.1234567") << 0.1234567 << radius << "0,123457" << "0.123457";
-    QTest::newRow("radius float 0.143f") << double(0.143f) << radius << "0,143" << "0.143";
+    QTest::newRow("radius 0.032") << 0.032 << radius << "0,032"
+                                  << "0.032";
+    QTest::newRow("radius 0.12") << 0.12 << radius << "0,120"
+                                 << "0.120";
+    QTest::newRow("radius 0.1234567") << 0.1234567 << radius << "0,123457"
+                                      << "0.123457";
+    QTest::newRow("radius float 0.143f") << double(0.143f) << radius << "0,143"
+                                         << "0.143";
 
     const QString whole = QStringLiteral("### ### ### ###");
-    QTest::newRow("temperature 1535") << 1535.0 << whole << "1 535" << "1 535";
-    QTest::newRow("temperature -38.86") << -38.86 << whole << "-39" << "-39";
-    QTest::newRow("temperature 3727") << 3727.0 << whole << "3 727" << "3 727";
-    QTest::newRow("temperature 44.1") << 44.1 << whole << "44" << "44";
-    QTest::newRow("temperature -252.87") << -252.87 << whole << "-253" << "-253";
-    QTest::newRow("temperature 1234567") << 1234567.0 << whole << "1 234 567" << "1 234 567";
-    QTest::newRow("half to even, down") << 104.5 << whole << "104" << "104";
-    QTest::newRow("half to even, up") << 187.5 << whole << "188" << "188";
-    QTest::newRow("2.5") << 2.5 << whole << "2" << "2";
-    QTest::newRow("-0.5 keeps a digit and no sign") << -0.5 << whole << "0" << "0";
+    QTest::newRow("temperature 1535") << 1535.0 << whole << "1 535"
+                                      << "1 535";
+    QTest::newRow("temperature -38.86") << -38.86 << whole << "-39"
+                                        << "-39";
+    QTest::newRow("temperature 3727") << 3727.0 << whole << "3 727"
+                                      << "3 727";
+    QTest::newRow("temperature 44.1") << 44.1 << whole << "44"
+                                      << "44";
+    QTest::newRow("temperature -252.87") << -252.87 << whole << "-253"
+                                         << "-253";
+    QTest::newRow("temperature 1234567") << 1234567.0 << whole << "1 234 567"
+                                         << "1 234 567";
+    QTest::newRow("half to even, down") << 104.5 << whole << "104"
+                                        << "104";
+    QTest::newRow("half to even, up") << 187.5 << whole << "188"
+                                      << "188";
+    QTest::newRow("2.5") << 2.5 << whole << "2"
+                         << "2";
+    QTest::newRow("-0.5 keeps a digit and no sign") << -0.5 << whole << "0"
+                                                    << "0";
 }
 
 void NumbersTest::pictures()
@@ -120,12 +147,18 @@ void NumbersTest::generalFormat_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("french");
     QTest::addColumn<QString>("c");
-    QTest::newRow("iron's mass") << 55.8f << "55,8" << "55.8";
-    QTest::newRow("hydrogen's mass") << 1.0f << "1" << "1";
-    QTest::newRow("a share") << 99.27f << "99,27" << "99.27";
-    QTest::newRow("small") << 0.0055f << "0,0055" << "0.0055";
-    QTest::newRow("negative") << -3.0f << "-3" << "-3";
-    QTest::newRow("a year") << 1766.0f << "1766" << "1766";
+    QTest::newRow("iron's mass") << 55.8f << "55,8"
+                                 << "55.8";
+    QTest::newRow("hydrogen's mass") << 1.0f << "1"
+                                     << "1";
+    QTest::newRow("a share") << 99.27f << "99,27"
+                             << "99.27";
+    QTest::newRow("small") << 0.0055f << "0,0055"
+                           << "0.0055";
+    QTest::newRow("negative") << -3.0f << "-3"
+                              << "-3";
+    QTest::newRow("a year") << 1766.0f << "1766"
+                            << "1766";
 }
 
 void NumbersTest::generalFormat()

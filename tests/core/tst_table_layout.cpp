@@ -118,18 +118,13 @@ void TableLayoutTest::screenFit_data()
     const int maximized = Qt::WindowMaximized;
     QTest::newRow("850 wide: kept maximized") << QRect(0, 0, 850, 600) << maximized << QRect();
     QTest::newRow("800 x 600: kept maximized") << QRect(0, 0, 800, 600) << maximized << QRect();
-    QTest::newRow("851 wide: refitted, halves to even")
-        << QRect(0, 0, 851, 601) << maximized << QRect(26, 0, 800, 600);
+    QTest::newRow("851 wide: refitted, halves to even") << QRect(0, 0, 851, 601) << maximized << QRect(26, 0, 800, 600);
     QTest::newRow("1024 x 768, maximized by the user")
         << QRect(0, 0, 1024, 768) << maximized << QRect(112, 84, 800, 600);
-    QTest::newRow("1024 x 768, resized by the user")
-        << QRect(0, 0, 1024, 768) << normal << QRect(112, 84, 800, 600);
-    QTest::newRow("second screen to the right")
-        << QRect(1920, 0, 1280, 1024) << normal << QRect(2160, 212, 800, 600);
-    QTest::newRow("usable area below a panel")
-        << QRect(0, 32, 1366, 736) << normal << QRect(283, 100, 800, 600);
-    QTest::newRow("minimised: left alone")
-        << QRect(0, 0, 1024, 768) << int(Qt::WindowMinimized) << QRect();
+    QTest::newRow("1024 x 768, resized by the user") << QRect(0, 0, 1024, 768) << normal << QRect(112, 84, 800, 600);
+    QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024) << normal << QRect(2160, 212, 800, 600);
+    QTest::newRow("usable area below a panel") << QRect(0, 32, 1366, 736) << normal << QRect(283, 100, 800, 600);
+    QTest::newRow("minimised: left alone") << QRect(0, 0, 1024, 768) << int(Qt::WindowMinimized) << QRect();
     QTest::newRow("minimised from maximized: left alone")
         << QRect(0, 0, 1920, 1080) << int(Qt::WindowMinimized | Qt::WindowMaximized) << QRect();
 }

@@ -102,7 +102,8 @@ void GraphExportTest::printedInVectorsOnALandscapePage()
     QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
 
     const QString words = run(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    QVERIFY2(words.contains(QStringLiteral("Température de fusion en fonction du numéro atomique (Z)")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("Température de fusion en fonction du numéro atomique (Z)")),
+             qPrintable(words));
     QVERIFY(words.contains(QStringLiteral("Numéro atomique (Z)")));
     QVERIFY(words.contains(QStringLiteral("4000")));
     QCOMPARE(pdfImages(pdfimages, file), QStringList());
@@ -274,7 +275,8 @@ void GraphExportTest::contextMenuOffersTheCommands()
         if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             for (QAction *action : menu->actions())
-                items.append(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText));
+                items.append(action->text() + QLatin1Char('\t')
+                             + action->shortcut().toString(QKeySequence::NativeText));
             menu->close();
         }
         answered = true;
@@ -282,8 +284,9 @@ void GraphExportTest::contextMenuOffersTheCommands()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200), g.mapToGlobal(QPoint(300, 200)));
     QApplication::sendEvent(&g, &event);
     QVERIFY(answered);
-    QCOMPARE(items, QStringList({QStringLiteral("Imprimer le graphe…\tCtrl+P"), QStringLiteral("Enregistrer l'image…\tCtrl+S"),
-                                 QStringLiteral("Copier l'image\tCtrl+C"), QStringLiteral("Tableau des valeurs…\tCtrl+T")}));
+    QCOMPARE(items,
+             QStringList({QStringLiteral("Imprimer le graphe…\tCtrl+P"), QStringLiteral("Enregistrer l'image…\tCtrl+S"),
+                          QStringLiteral("Copier l'image\tCtrl+C"), QStringLiteral("Tableau des valeurs…\tCtrl+T")}));
 }
 
 QTEST_MAIN(GraphExportTest)

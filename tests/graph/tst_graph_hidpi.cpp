@@ -61,7 +61,8 @@ void GraphHiDpiTest::pointerInLogicalPixels()
     };
     moveTo(QPointF(720.5, 520.5));
     QVERIFY(g.horizontalHair().visible);
-    QCOMPARE(QLine(g.horizontalHair().x1, g.horizontalHair().y1, g.horizontalHair().x2, g.horizontalHair().y2), QLine(80, 520, 720, 520));
+    QCOMPARE(QLine(g.horizontalHair().x1, g.horizontalHair().y1, g.horizontalHair().x2, g.horizontalHair().y2),
+             QLine(80, 520, 720, 520));
     moveTo(QPointF(721, 520));
     QVERIFY(!g.horizontalHair().visible);
 }

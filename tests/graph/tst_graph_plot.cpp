@@ -27,7 +27,7 @@ const QLocale kFrench(QLocale::French, QLocale::France);
 QImage drawGraph(int kind)
 {
     FakeMainWindow main;
-        GraphWindow g(main, graph::GraphKind(kind));
+    GraphWindow g(main, graph::GraphKind(kind));
     return g.image().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -71,7 +71,8 @@ void compareArea(const QImage &actual, const QImage &expected, const QRect &area
         for (int x = area.left(); x <= area.right(); ++x) {
             if (pixel(actual, x, y) != pixel(expected, x, y)) {
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                     .arg(x).arg(y)
+                                     .arg(x)
+                                     .arg(y)
                                      .arg(pixel(actual, x, y), 6, 16, QLatin1Char('0'))
                                      .arg(pixel(expected, x, y), 6, 16, QLatin1Char('0'))));
             }
@@ -440,7 +441,7 @@ void GraphPlotTest::captions()
     QFETCH(QString, caption);
 
     FakeMainWindow main;
-        GraphWindow g(main, graph::GraphKind(kind));
+    GraphWindow g(main, graph::GraphKind(kind));
     QCOMPARE(g.windowTitle(), caption);
     QCOMPARE(g.axisY(), kind < 3 ? 520 : 460);
 }

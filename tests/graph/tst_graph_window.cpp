@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -122,7 +122,7 @@ void GraphWindowTest::crossHair()
     QFETCH(bool, shown);
     QFETCH(int, axisY);
 
-        GraphWindow g(main_, graph::GraphKind(kind));
+    GraphWindow g(main_, graph::GraphKind(kind));
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QTest::mouseMove(&g, QPoint(400, 300));
@@ -143,7 +143,7 @@ void GraphWindowTest::crossHair()
 // The lines appear over the graph where the pointer is, and moving them leaves the graph intact.
 void GraphWindowTest::crossHairIsPaintedOverTheDrawing()
 {
-        GraphWindow g(main_, graph::GraphKind(2));
+    GraphWindow g(main_, graph::GraphKind(2));
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     const QImage drawing = rgb(g.image());
@@ -263,9 +263,12 @@ void GraphWindowTest::readOutNamesTheElement_data()
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("holmium's vertex of the melting graph") << 3 << QPoint(482, 313) << QStringLiteral("Z = 67 · holmium : 1 474 °C");
-    QTest::newRow("iron, far above its radius") << 2 << QPoint(236, 60) << QStringLiteral("Z = 26 · fer : r = 0,117 nm");
-    QTest::newRow("a missing boiling point") << 4 << QPoint(278, 300) << QStringLiteral("Z = 33 · arsenic : valeur inconnue");
+    QTest::newRow("holmium's vertex of the melting graph")
+        << 3 << QPoint(482, 313) << QStringLiteral("Z = 67 · holmium : 1 474 °C");
+    QTest::newRow("iron, far above its radius")
+        << 2 << QPoint(236, 60) << QStringLiteral("Z = 26 · fer : r = 0,117 nm");
+    QTest::newRow("a missing boiling point")
+        << 4 << QPoint(278, 300) << QStringLiteral("Z = 33 · arsenic : valeur inconnue");
     QTest::newRow("outside the plotting area: none") << 1 << QPoint(721, 300) << QString();
 }
 
@@ -410,8 +413,10 @@ void GraphWindowTest::valueTableReadsEveryElement()
     QVERIFY(answer.answered());
     QCOMPARE(rows, 103);
     QCOMPARE(columns, 3);
-    QCOMPARE(headings, QStringList({QStringLiteral("Z"), QStringLiteral("Élément"), QStringLiteral("Température d'ébullition (°C)")}));
-    QCOMPARE(arsenic, QStringList({QStringLiteral("33"), QStringLiteral("arsenic"), QStringLiteral("valeur inconnue")}));
+    QCOMPARE(headings, QStringList({QStringLiteral("Z"), QStringLiteral("Élément"),
+                                    QStringLiteral("Température d'ébullition (°C)")}));
+    QCOMPARE(arsenic,
+             QStringList({QStringLiteral("33"), QStringLiteral("arsenic"), QStringLiteral("valeur inconnue")}));
     QCOMPARE(currentRow, 32);
 }
 

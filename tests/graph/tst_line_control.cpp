@@ -22,7 +22,7 @@ QPoint firstPoint(QPoint step, int longest)
 
 // Draws on a white canvas that holds these lines, through a painter moved by `offset` and clipped
 // to `clip`.
-template<typename Draw>
+template <typename Draw>
 QImage drawn(QPoint step, int longest, QPoint offset, const QRect &clip, Draw draw)
 {
     const QSize size(step.x() ? longest + 2 * kMargin : 2 * kMargin, step.y() ? longest + 2 * kMargin : 2 * kMargin);

@@ -78,11 +78,11 @@ QByteArray handshakeText(const QString &path)
 // The keys a user may press: letters and digits for the access keys and the search list, the
 // keys that move, confirm and cancel.
 constexpr Qt::Key kKeys[] = {
-    Qt::Key_A, Qt::Key_E, Qt::Key_F, Qt::Key_G, Qt::Key_I, Qt::Key_L, Qt::Key_M, Qt::Key_N, Qt::Key_R,
-    Qt::Key_B, Qt::Key_C, Qt::Key_H, Qt::Key_O, Qt::Key_S, Qt::Key_Z, Qt::Key_1,
-    Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab,
-    Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-    Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F1, Qt::Key_F10,
+    Qt::Key_A,       Qt::Key_E,        Qt::Key_F,         Qt::Key_G,      Qt::Key_I,     Qt::Key_L,      Qt::Key_M,
+    Qt::Key_N,       Qt::Key_R,        Qt::Key_B,         Qt::Key_C,      Qt::Key_H,     Qt::Key_O,      Qt::Key_S,
+    Qt::Key_Z,       Qt::Key_1,        Qt::Key_Space,     Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
+    Qt::Key_Backtab, Qt::Key_Up,       Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home,   Qt::Key_End,
+    Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F1,    Qt::Key_F10,
 };
 
 class Monkey : public QObject {
@@ -165,8 +165,8 @@ private:
     {
         ++actions_[action];
         if (trace_)
-            std::printf("%d %s %s %d,%d %#x %#x\n", steps_.load(), qPrintable(action), window->metaObject()->className(),
-                        at.x(), at.y(), code, modifiers);
+            std::printf("%d %s %s %d,%d %#x %#x\n", steps_.load(), qPrintable(action),
+                        window->metaObject()->className(), at.x(), at.y(), code, modifiers);
     }
 
     // The window the user can reach now: an open menu, else the modal window on top, else any
@@ -180,7 +180,8 @@ private:
         QWidgetList windows;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             const Qt::WindowType type = window->windowType();
-            if (window->isVisible() && window->windowHandle() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            if (window->isVisible() && window->windowHandle()
+                && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
                 windows.append(window);
         }
         return windows.isEmpty() ? nullptr : windows.at(int(random_.bounded(windows.size())));
@@ -232,7 +233,8 @@ private:
         }
         if (area.isEmpty())
             area = window->rect();
-        return QPoint(area.left() + int(random_.bounded(area.width())), area.top() + int(random_.bounded(area.height())));
+        return QPoint(area.left() + int(random_.bounded(area.width())),
+                      area.top() + int(random_.bounded(area.height())));
     }
 
     Qt::KeyboardModifiers randomModifiers()

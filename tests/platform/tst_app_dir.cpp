@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tp;
 
@@ -53,9 +53,12 @@ void AppDirTest::filePathHasOneSeparator_data()
 {
     QTest::addColumn<QString>("dir");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("without a final separator") << "/opt/vexa" << "/opt/vexa/TEMPQZ.TMP";
-    QTest::newRow("with a final separator") << "/opt/vexa/" << "/opt/vexa/TEMPQZ.TMP";
-    QTest::newRow("the root") << "/" << "/TEMPQZ.TMP";
+    QTest::newRow("without a final separator") << "/opt/vexa"
+                                               << "/opt/vexa/TEMPQZ.TMP";
+    QTest::newRow("with a final separator") << "/opt/vexa/"
+                                            << "/opt/vexa/TEMPQZ.TMP";
+    QTest::newRow("the root") << "/"
+                              << "/TEMPQZ.TMP";
 }
 
 void AppDirTest::filePathHasOneSeparator()
@@ -85,8 +88,8 @@ void AppDirTest::handshake_data()
     QTest::newRow("existing longer file") << Place::Existing << QByteArray("OUI") << QString();
     QTest::newRow("read-only directory") << Place::ReadOnlyDirectory << QByteArray("OUI") << system(EACCES);
     QTest::newRow("a directory of that name") << Place::Directory << QByteArray("NON") << system(EISDIR);
-    QTest::newRow("a symbolic link of that name") << Place::SymbolicLink << QByteArray("OUI")
-                                                  << QStringLiteral("it is a symbolic link, which is not followed");
+    QTest::newRow("a symbolic link of that name")
+        << Place::SymbolicLink << QByteArray("OUI") << QStringLiteral("it is a symbolic link, which is not followed");
     QTest::newRow("a pipe of that name") << Place::Pipe << QByteArray("OUI")
                                          << QStringLiteral("it is not a regular file");
     QTest::newRow("no room to write") << Place::NoRoom << QByteArray("NON") << system(EFBIG);
@@ -131,11 +134,13 @@ void AppDirTest::handshake()
     }
 
     // A full disk, as far as this process can tell: no byte may be written to any file.
-    struct rlimit fileSizeLimit {};
+    struct rlimit fileSizeLimit { };
     ::getrlimit(RLIMIT_FSIZE, &fileSizeLimit);
     if (place == Place::NoRoom) {
         ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit noRoom {0, fileSizeLimit.rlim_max};
+        const struct rlimit noRoom {
+            0, fileSizeLimit.rlim_max
+        };
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &noRoom) == 0);
     }
     const QString error = handshakeWriteError(path, text);
@@ -187,8 +192,8 @@ void AppDirTest::failureSaidOnce()
         [](QtMsgType, const QMessageLogContext &context, const QString &text) {
             said += QString::fromLatin1(context.category) + QStringLiteral(": ") + text + QLatin1Char('\n');
         });
-    const bool results[] = {writeHandshake(blocked, "OUI"), writeHandshake(fine, "OUI"),
-                            writeHandshake(blocked, "NON"), writeHandshake(blocked, "NON")};
+    const bool results[] = {writeHandshake(blocked, "OUI"), writeHandshake(fine, "OUI"), writeHandshake(blocked, "NON"),
+                            writeHandshake(blocked, "NON")};
     qInstallMessageHandler(previous);
 
     QCOMPARE(std::vector<bool>(std::begin(results), std::end(results)), (std::vector<bool>{false, true, false, false}));

@@ -380,7 +380,7 @@ void SingleInstanceTest::privateFolder()
     QCOMPARE(folder, inRuntime ? QDir(runtime).filePath(QStringLiteral("tableau-periodique"))
                                : temporary.filePath(ownFolderName()));
     QCOMPARE(QFileInfo(first.socketPath()).path(), folder);
-    struct stat status {};
+    struct stat status { };
     QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0700));
     QCOMPARE(status.st_uid, ::getuid());
@@ -420,7 +420,7 @@ void SingleInstanceTest::unsoundFolderRunsAlone()
         QFile file(place);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::lstat(native.constData(), &before), 0);
     const ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", "");
     const ScopedEnvironment temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
@@ -430,7 +430,7 @@ void SingleInstanceTest::unsoundFolderRunsAlone()
     SingleInstance second(app.path());
     QVERIFY(second.claim());
     QVERIFY(first.lockFilePath().isEmpty());
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::lstat(native.constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_uid, before.st_uid);

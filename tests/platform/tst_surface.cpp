@@ -270,10 +270,10 @@ void SurfaceTest::wholeCirclesAsTheEngineDrawsTheirSquare()
     Surface surface(size);
     surface.fillStyle = filled ? Surface::FillStyle::Solid : Surface::FillStyle::Transparent;
     const QList<std::pair<QColor, QColor>> colours{{kBlue, kRed},
-                                                  {kRed, kBlue},
-                                                  {kBlue, kBlue},
-                                                  {QColor(0, 0, 255, 128), kRed},
-                                                  {QColor(0, 0, 255, 100), QColor(255, 0, 0, 77)}};
+                                                   {kRed, kBlue},
+                                                   {kBlue, kBlue},
+                                                   {QColor(0, 0, 255, 128), kRed},
+                                                   {QColor(0, 0, 255, 100), QColor(255, 0, 0, 77)}};
     for (int pass = 0; pass < 2; ++pass) {
         for (int radius = 0; radius <= 70; ++radius) {
             for (const auto &[outline, inside] : colours) {
@@ -465,10 +465,14 @@ void SurfaceTest::fontFamilies_data()
     // The test fonts are Liberation only, so Arial is not installed here.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("MS Serif") << "MS Serif" << "Liberation Serif";
-    QTest::newRow("other names unchanged") << "Liberation Mono" << "Liberation Mono";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("MS Serif") << "MS Serif"
+                              << "Liberation Serif";
+    QTest::newRow("other names unchanged") << "Liberation Mono"
+                                           << "Liberation Mono";
 }
 
 void SurfaceTest::fontFamilies()

@@ -55,8 +55,14 @@ public:
     bool searchVisibleUnderCard = true;
 };
 
-QListWidget *nameList(SearchWindow &r) { return r.findChild<QListWidget *>(QStringLiteral("names")); }
-QPushButton *button(SearchWindow &r, const char *name) { return r.findChild<QPushButton *>(QLatin1String(name)); }
+QListWidget *nameList(SearchWindow &r)
+{
+    return r.findChild<QListWidget *>(QStringLiteral("names"));
+}
+QPushButton *button(SearchWindow &r, const char *name)
+{
+    return r.findChild<QPushButton *>(QLatin1String(name));
+}
 
 QStringList listed(SearchWindow &r)
 {
@@ -71,7 +77,6 @@ QListWidgetItem *itemNamed(SearchWindow &r, const QString &name)
     const QList<QListWidgetItem *> found = nameList(r)->findItems(name, Qt::MatchExactly);
     return found.size() == 1 ? found.first() : nullptr;
 }
-
 
 } // namespace
 
@@ -149,13 +154,20 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("argent (47) before argon (18)") << "argent" << "argon";
-        QTest::newRow("actinium before américium") << "actinium" << "américium";
-        QTest::newRow("américium before antimoine") << "américium" << "antimoine";
-        QTest::newRow("hafnium before hélium") << "hafnium" << "hélium";
-        QTest::newRow("hélium before holmium") << "hélium" << "holmium";
-        QTest::newRow("erbium before étain") << "erbium" << "étain";
-        QTest::newRow("étain before europium") << "étain" << "europium";
+        QTest::newRow("argent (47) before argon (18)") << "argent"
+                                                       << "argon";
+        QTest::newRow("actinium before américium") << "actinium"
+                                                   << "américium";
+        QTest::newRow("américium before antimoine") << "américium"
+                                                    << "antimoine";
+        QTest::newRow("hafnium before hélium") << "hafnium"
+                                               << "hélium";
+        QTest::newRow("hélium before holmium") << "hélium"
+                                               << "holmium";
+        QTest::newRow("erbium before étain") << "erbium"
+                                             << "étain";
+        QTest::newRow("étain before europium") << "étain"
+                                               << "europium";
     }
     void namesSortWithTheirBaseLetter()
     {
@@ -174,14 +186,22 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("name"); // selected first; empty: nothing selected
         QTest::addColumn<int>("z");        // 0: nothing happens
-        QTest::newRow("Enter, nothing selected") << "Return" << "" << 0;
-        QTest::newRow("keypad Enter, nothing selected") << "Enter" << "" << 0;
-        QTest::newRow("Afficher, nothing selected") << "Afficher" << "" << 0;
-        QTest::newRow("Enter on argent") << "Return" << "argent" << 47;
-        QTest::newRow("keypad Enter on lawrencium") << "Enter" << "lawrencium" << 103;
-        QTest::newRow("Afficher on étain") << "Afficher" << "étain" << 50;
-        QTest::newRow("double-click on hydrogène") << "double-click" << "hydrogène" << 1;
-        QTest::newRow("double-click on fer") << "double-click" << "fer" << 26;
+        QTest::newRow("Enter, nothing selected") << "Return"
+                                                 << "" << 0;
+        QTest::newRow("keypad Enter, nothing selected") << "Enter"
+                                                        << "" << 0;
+        QTest::newRow("Afficher, nothing selected") << "Afficher"
+                                                    << "" << 0;
+        QTest::newRow("Enter on argent") << "Return"
+                                         << "argent" << 47;
+        QTest::newRow("keypad Enter on lawrencium") << "Enter"
+                                                    << "lawrencium" << 103;
+        QTest::newRow("Afficher on étain") << "Afficher"
+                                           << "étain" << 50;
+        QTest::newRow("double-click on hydrogène") << "double-click"
+                                                   << "hydrogène" << 1;
+        QTest::newRow("double-click on fer") << "double-click"
+                                             << "fer" << 26;
     }
     void displayStep()
     {
@@ -229,16 +249,26 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("e: the first of the e and é names") << "e" << "einsteinium";
-        QTest::newRow("e again: the next one") << "ee" << "erbium";
-        QTest::newRow("e a third time reaches étain") << "eee" << "étain";
-        QTest::newRow("et: étain, accents aside") << "et" << "étain";
-        QTest::newRow("é: as e") << "é" << "einsteinium";
-        QTest::newRow("ét") << "ét" << "étain";
-        QTest::newRow("eu") << "eu" << "europium";
-        QTest::newRow("capitals as small letters") << "AR" << "argent";
-        QTest::newRow("argo: argon after argent") << "argo" << "argon";
-        QTest::newRow("nothing starts so: no choice") << "q" << "";
+        QTest::newRow("e: the first of the e and é names") << "e"
+                                                           << "einsteinium";
+        QTest::newRow("e again: the next one") << "ee"
+                                               << "erbium";
+        QTest::newRow("e a third time reaches étain") << "eee"
+                                                      << "étain";
+        QTest::newRow("et: étain, accents aside") << "et"
+                                                  << "étain";
+        QTest::newRow("é: as e") << "é"
+                                 << "einsteinium";
+        QTest::newRow("ét") << "ét"
+                            << "étain";
+        QTest::newRow("eu") << "eu"
+                            << "europium";
+        QTest::newRow("capitals as small letters") << "AR"
+                                                   << "argent";
+        QTest::newRow("argo: argon after argent") << "argo"
+                                                  << "argon";
+        QTest::newRow("nothing starts so: no choice") << "q"
+                                                      << "";
     }
 
     // Typing in the list selects, in the list's order, the first name that starts with the

@@ -8,7 +8,10 @@ namespace tp {
 
 class EventCounter : public QObject {
 public:
-    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    explicit EventCounter(QEvent::Type type)
+        : type_(type)
+    {
+    }
 
     int count = 0;
 

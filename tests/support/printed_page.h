@@ -47,8 +47,11 @@ inline QString flatColourDifference(const QImage &page, QPointF origin, double s
                                  int(std::floor(origin.y() + (y + 0.5) * scale)));
             if (page.pixel(printed) != colour)
                 return QStringLiteral("screen pixel (%1, %2) is %3, printed %4 at (%5, %6)")
-                    .arg(x).arg(y).arg(QColor(colour).name(), QColor(page.pixel(printed)).name())
-                    .arg(printed.x()).arg(printed.y());
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(colour).name(), QColor(page.pixel(printed)).name())
+                    .arg(printed.x())
+                    .arg(printed.y());
         }
     }
     return {};

@@ -83,12 +83,14 @@ void AccessibilityTest::cellsNameTheirElement_data()
         << 35 << ColouringMode::State << QStringLiteral("numéro atomique 35, masse molaire 79,9 g/mol, liquide");
     QTest::newRow("chlorine, metals") << 17 << ColouringMode::Metals
                                       << QStringLiteral("numéro atomique 17, masse molaire 35,5 g/mol, non-métal");
-    QTest::newRow("sodium, families")
-        << 11 << ColouringMode::Families << QStringLiteral("numéro atomique 11, masse molaire 23,0 g/mol, métal alcalin");
+    QTest::newRow("sodium, families") << 11 << ColouringMode::Families
+                                      << QStringLiteral("numéro atomique 11, masse molaire 23,0 g/mol, métal alcalin");
     QTest::newRow("iron, no family: nothing more") << 26 << ColouringMode::Families << iron;
     QTest::newRow("technetium, radioactive")
-        << 43 << ColouringMode::Radioactive << QStringLiteral("numéro atomique 43, masse molaire 98,0 g/mol, radioactif");
-    QTest::newRow("iron, atomic radius") << 26 << ColouringMode::Radius << iron + QStringLiteral(", rayon atomique 0,117 nm");
+        << 43 << ColouringMode::Radioactive
+        << QStringLiteral("numéro atomique 43, masse molaire 98,0 g/mol, radioactif");
+    QTest::newRow("iron, atomic radius") << 26 << ColouringMode::Radius
+                                         << iron + QStringLiteral(", rayon atomique 0,117 nm");
     QTest::newRow("iron, no colouring") << 26 << ColouringMode::None << iron;
 }
 
@@ -130,8 +132,10 @@ void AccessibilityTest::togglesSayWhetherTheyArePressed()
     const struct {
         ColouringMode mode;
         const char *name;
-    } toggles[] = {{ColouringMode::State, "Etat physique"},       {ColouringMode::Metals, "Métaux"},
-                   {ColouringMode::Families, "Familles"},         {ColouringMode::Radius, "Rayon atomique"},
+    } toggles[] = {{ColouringMode::State, "Etat physique"},
+                   {ColouringMode::Metals, "Métaux"},
+                   {ColouringMode::Families, "Familles"},
+                   {ColouringMode::Radius, "Rayon atomique"},
                    {ColouringMode::Radioactive, "Elém. radioactifs"}};
     for (const ColouringMode chosen : {ColouringMode::Metals, ColouringMode::None}) {
         t.setColouringMode(chosen);

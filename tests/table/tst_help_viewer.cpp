@@ -100,12 +100,12 @@ void HelpViewerTest::ownHelpDescribesEveryCommand_data()
     QTest::addColumn<QString>("words");
     const char *const expected[] = {
         // The buttons and colouring modes, with what they show.
-        "Liste", "Etat physique", "Métaux", "Familles", "Rayon atomique", "Elém. radioactifs", "Graphes",
-        "Imprimer", "Aide", "Fermer", "Quitter la classification ?", "Mendeleïev", "légende",
+        "Liste", "Etat physique", "Métaux", "Familles", "Rayon atomique", "Elém. radioactifs", "Graphes", "Imprimer",
+        "Aide", "Fermer", "Quitter la classification ?", "Mendeleïev", "légende",
         // The sample cell and the card.
         "case modèle", "numéro atomique", "masse molaire", "symbole", "isotopes naturels", "Pas d'isotope stable",
-        "structure électronique", "CNTP", "température de fusion", "température d'ébullition",
-        "Pour en savoir plus", "quatre flèches", "imprime la carte",
+        "structure électronique", "CNTP", "température de fusion", "température d'ébullition", "Pour en savoir plus",
+        "quatre flèches", "imprime la carte",
         // The graphs.
         "Nombre de nucléons (A)", "Température de fusion", "Température d'ébullition", "deux traits",
         // The keys.

@@ -117,8 +117,8 @@ void PresentationTest::cellBordersStayThin()
             QPoint p = start;
             while (shown.pixelColor(p) != black && frame.contains(p))
                 p += step;
-            const QByteArray where = "Z = " + QByteArray::number(z) + " at " + QByteArray::number(p.x()) + ", " +
-                                     QByteArray::number(p.y());
+            const QByteArray where = "Z = " + QByteArray::number(z) + " at " + QByteArray::number(p.x()) + ", "
+                                     + QByteArray::number(p.y());
             QVERIFY2(shown.pixelColor(p - step) == inside, where);
             int width = 0;
             for (; shown.pixelColor(p) == black; p += step)

@@ -68,9 +68,15 @@ QImage printed(const ClassificationPage &page, QSize size, int dpi)
     return image;
 }
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+int roundHalfEven(double v)
+{
+    return int(std::nearbyint(v));
+}
 
-bool isInk(QRgb pixel) { return qGray(pixel) < 160; }
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 160;
+}
 
 // The horizontal extent of the dark pixels in rows [top, bottom): empty when there are none.
 std::pair<int, int> inkColumns(const QImage &image, int top, int bottom)
@@ -158,7 +164,8 @@ void PrintoutTest::cellFramesAndPictures()
         const int x1 = roundHalfEven(mx + r * at.x()), y1 = roundHalfEven(my + r * at.y());
         const int x2 = roundHalfEven(mx + r * (at.x() + 40)), y2 = roundHalfEven(my + r * (at.y() + 48));
         // Each line leaves out its last point: the bottom right corner is the last point of two.
-        for (const QPoint corner : {QPoint(x1, y1), QPoint(x2, y1), QPoint(x1, y2), QPoint(x2 - 1, y2), QPoint(x2, y2 - 1)})
+        for (const QPoint corner :
+             {QPoint(x1, y1), QPoint(x2, y1), QPoint(x1, y2), QPoint(x2 - 1, y2), QPoint(x2, y2 - 1)})
             if (pageRect.contains(corner))
                 QVERIFY2(image.pixel(corner) == qRgb(0, 0, 0),
                          qPrintable(QStringLiteral("Z %1 corner %2,%3").arg(z).arg(corner.x()).arg(corner.y())));

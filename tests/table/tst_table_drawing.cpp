@@ -2,10 +2,10 @@
 // the texts of an element cell, the atomic-radius sphere, and the drawings at a device-pixel
 // ratio of 2.
 
+#include "artwork.h"
 #include "backdrop.h"
 #include "catalogue.h"
 #include "colouring.h"
-#include "artwork.h"
 #include "surface.h"
 
 #include <QPainter>
@@ -199,7 +199,7 @@ void TableDrawingTest::sphereOutlineInTheNamesColour()
     // is drawn last in the names' colour, right over the black outline of the outer disc, so no
     // black is left below the atomic number.
     const QImage cell = drawCell(26, ColouringMode::Radius);
-    QCOMPARE(cell.pixelColor(24, 22), QColor(80, 120, 175)); // outer disc only
+    QCOMPARE(cell.pixelColor(24, 22), QColor(80, 120, 175));  // outer disc only
     QCOMPARE(cell.pixelColor(17, 18), QColor(160, 200, 255)); // innermost disc
     int top = 20;
     while (top > 11 && cell.pixelColor(19, top - 1) != kWhite)

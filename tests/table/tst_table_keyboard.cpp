@@ -30,12 +30,18 @@ namespace {
 Qt::Key keyFor(QChar letter)
 {
     switch (letter.unicode()) {
-    case 'L': return Qt::Key_Left;
-    case 'R': return Qt::Key_Right;
-    case 'U': return Qt::Key_Up;
-    case 'D': return Qt::Key_Down;
-    case 'H': return Qt::Key_Home;
-    default: return Qt::Key_End;
+    case 'L':
+        return Qt::Key_Left;
+    case 'R':
+        return Qt::Key_Right;
+    case 'U':
+        return Qt::Key_Up;
+    case 'D':
+        return Qt::Key_Down;
+    case 'H':
+        return Qt::Key_Home;
+    default:
+        return Qt::Key_End;
     }
 }
 
@@ -150,7 +156,8 @@ void TableKeyboardTest::focusRingOverTheFrameOnlyWhileTheKeyboardIsUsed()
             if (withRing.pixel(x, y) == without.pixel(x, y))
                 continue;
             ++changed;
-            QVERIFY2(frame.contains(x, y) && !inside.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            QVERIFY2(frame.contains(x, y) && !inside.contains(x, y),
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
             QCOMPARE(withRing.pixelColor(x, y), QColor(255, 0, 0));
             QCOMPARE(without.pixelColor(x, y), QColor(0, 0, 0));
         }
@@ -170,8 +177,8 @@ void TableKeyboardTest::tabReachesEveryControlInOrder()
     QList<QWidget *> order;
     for (const ColouringMode mode : toggledModes())
         order.append(t.toggleFor(mode));
-    order += {button("graphsButton"), button("printButton"), button("helpButton"), button("closeButton"),
-              t.cell(8), t.findChild<LinkLabel *>(), button("searchButton")};
+    order += {button("graphsButton"),     button("printButton"), button("helpButton"), button("closeButton"), t.cell(8),
+              t.findChild<LinkLabel *>(), button("searchButton")};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -242,12 +249,12 @@ void TableKeyboardTest::accessKeys_data()
     QTest::newRow("Alt+R after Tab to Elém. radioactifs: back to the first")
         << radioactifs << "tab" << int(Qt::Key_R) << QStringList{rayon} << false << M::State;
     const QStringList once{QStringLiteral("*")};
-    QTest::newRow("Alt+M, one button's key, presses it") << QString() << "cell" << int(Qt::Key_M) << once << false
-                                                         << M::Metals;
-    QTest::newRow("Alt+M after a click on Familles") << familles << "click" << int(Qt::Key_M) << once << false
-                                                     << M::Metals;
-    QTest::newRow("Alt+M after Tab to Rayon atomique") << rayon << "tab" << int(Qt::Key_M) << once << false
-                                                       << M::Metals;
+    QTest::newRow("Alt+M, one button's key, presses it")
+        << QString() << "cell" << int(Qt::Key_M) << once << false << M::Metals;
+    QTest::newRow("Alt+M after a click on Familles")
+        << familles << "click" << int(Qt::Key_M) << once << false << M::Metals;
+    QTest::newRow("Alt+M after Tab to Rayon atomique")
+        << rayon << "tab" << int(Qt::Key_M) << once << false << M::Metals;
 }
 
 void TableKeyboardTest::accessKeys()

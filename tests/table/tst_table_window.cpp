@@ -175,7 +175,7 @@ void TableWindowTest::modeColours_data()
     // (0, 30) and (38, 46) lie clear of every text of a cell.
     const QPoint side(0, 30);
     const QPoint corner(38, 46);
-    const QPoint hub(28, 9);      // the centre of the radioactivity picture at (20, 1)
+    const QPoint hub(28, 9);        // the centre of the radioactivity picture at (20, 1)
     const QPoint outerDisc(24, 22); // in the outer disc of iron's sphere only
 
     QTest::newRow("none: iron white") << ColouringMode::None << 26 << side << kWhite;
@@ -284,8 +284,10 @@ void TableWindowTest::togglesLaidOutFromTheModesTable()
         QCOMPARE(toggle->text(), describe(modes[i]).toggleCaption.toString());
         QCOMPARE(toggle->toolTip(), describe(modes[i]).toggleToolTip.toString());
     }
-    QCOMPARE(t.toggleFor(modes.first())->x(), t.findChild<QWidget *>(QStringLiteral("searchButton"))->geometry().right());
-    QCOMPARE(t.toggleFor(modes.last())->geometry().right(), t.findChild<QWidget *>(QStringLiteral("graphsButton"))->x());
+    QCOMPARE(t.toggleFor(modes.first())->x(),
+             t.findChild<QWidget *>(QStringLiteral("searchButton"))->geometry().right());
+    QCOMPARE(t.toggleFor(modes.last())->geometry().right(),
+             t.findChild<QWidget *>(QStringLiteral("graphsButton"))->x());
 }
 
 void TableWindowTest::legendsAsTheReferences_data()
