@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the identity card for every element: the drawing alone, on a surface of its own, and
 // the card window's load of it, which also takes the cell's picture, shows the arrows and
 // describes the card for screen readers.

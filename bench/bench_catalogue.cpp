@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue's cost on the start-up path (building its records, on the first reading) and the
 // readers that the card and the nucleon-number graph run over the texts.
 

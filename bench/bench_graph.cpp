@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window: drawing a whole graph, and the work of one pointer move over it.
 
 #include "budget.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printout of the classification, from the main window's current drawing to a PDF file on
 // disk, in the physical-state mode of the start-up.
 

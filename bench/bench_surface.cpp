@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the drawing surface's primitives, in the shapes the windows use them.
 
 #include "numbers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: a change of colouring mode, which draws the 103 cells and the legend, in each
 // mode, and the first change to the atomic-radius mode; the start-up from constructing the window
 // to its first painted frame; and a click on a cell up to the card's first frame. The first

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figures that have a budget. Each benchmark program prints its figures one a line, the
 // budget beside each, and `make bench` gathers those lines into the summary it ends with.

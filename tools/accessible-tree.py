@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints what a screen reader sees of the running program: its accessible tree, read from the
 AT-SPI bus, one object a line with its role, name, description and states.
 

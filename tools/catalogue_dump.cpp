@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catalogue-dump: prints the compiled-in catalogue as JSON Lines, one object per element from
 // Z = 1 to 103, so that the data can be reviewed or compared with a reference outside the
 // program. Numbers are written as the shortest text that reads back to the stored 32-bit value.

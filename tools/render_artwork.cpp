@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render-artwork: renders an SVG picture exactly as the program renders its artwork at run time.
 // Written as bare pixels in the form artwork() reads them back (renderedArtworkBytes), so that
 // the build can compile in ready to draw the pictures the windows draw; or, for an output file

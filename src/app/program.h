@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's life around the main window: one running copy per application directory, the
 // hand-shake file through which the course application learns that the table is open, the end

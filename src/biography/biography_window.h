@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The biography window: a short fixed biography of Mendeleev beside his portrait. The main window
 // shows it without waiting for it (`(new BiographyWindow(this))->show();`); it deletes itself when closed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The identity card of one element, drawn on any surface (the card window's image, an area of a
 // printer's page, a picture for export): a graded frame in the colour of the element's category,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The identity card window: the card of one element (card_drawing.h) kept on a persistent
 // surface, with the element's cell between four arrows that lead to its neighbours in the

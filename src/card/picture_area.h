@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An image area of the card window: a picture drawn over the card, optionally inside a one-pixel
 // flat border, reporting mouse releases where they happen and clicks that end over it. Given a

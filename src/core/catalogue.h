@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The catalogue of the 103 elements from hydrogen to lawrencium, compiled into the program and
 // never changed: one record per element, read by its atomic number.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ways of colouring the classification, described in one table: for each mode, the toggle
 // that chooses it, what an element is in it (its category), how its cell is marked, its legend,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four property graphs and their fixed scales: which quantity each one plots, how a value
 // maps to a pixel row, and how its vertical axis is graduated and labelled.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where things stand on the main window: the element cells of the classification, the sample
 // cell and its labels, and the window's own place on the screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The graph leaving the window: printed on a page, written to a PNG, SVG or PDF file, or made an
 // image for the clipboard. Each is drawn anew by the plot's own drawing, at the resolution of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The plot of a property graph as a plain drawing: axes, graduations, titles and data, in the
 // pixels of the graph window's client area, on any surface (the window's image, an area of a

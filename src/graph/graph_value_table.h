@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every element's value on a graph, as a table (Z, element, value) in a dialog of its own: a list
 // that a screen reader reads cell by cell with its headings, and a pupil copies from.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The graph window: one property of the elements plotted against Z, drawn once when the window
 // opens and kept as a persistent image, with a cross-hair that links the pointer to both axes and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A straight line one pixel wide laid over a window's drawing: two end points and a visibility,
 // painted by the window above its persistent image, so that moving or hiding it never touches

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt Svg's generator behind a plain C entry point, built as a module of its own that the program
 // loads the first time it saves an SVG file: starting the program never loads Qt Svg.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's artwork: SVG resources rendered to images at the sizes the windows use.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether the desktop has an application for a kind of file. Handing a file over with xdg-open
 // reports success as soon as xdg-open has started, even when all it then finds is a web browser

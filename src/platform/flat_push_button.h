@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A push button in the classic graphical style: a flat face in the palette's Button colour
 // inside a raised bevel, the caption centred on it. The widget style's own buttons shade the

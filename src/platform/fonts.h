@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fonts by the names the program uses ("Arial", "MS Sans Serif", "MS Serif"), resolved once to
 // installed fonts of the same style and metrics, sized for a 96-dpi screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The course application's help file, shown with whatever the desktop opens that kind of file
 // with. When the file is missing or nothing can open it, the program's own help window takes its

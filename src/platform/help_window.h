@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's own help: a French guide to the windows, buttons and keys, compiled into the
 // program as a resource and shown in a window of its own beside the classification.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the other windows need from the main window, which implements this interface. The card,
 // graph and search windows hold a reference to it instead of including the main window.

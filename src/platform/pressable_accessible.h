@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What assistive technologies see of a control that the program draws itself (an element cell,
 // the link to the biography, the card's arrows): its role, and a "press" action that does what

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The printer set-up dialog shared by the printouts: the user picks the printer (a system printer
 // or a PDF file) and its page settings; there is no page range and no number of copies to choose.

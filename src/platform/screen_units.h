@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows are laid out for a 96-dpi screen, where one pixel is 15 twips (1/1440 inch).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running copy of the program per application directory. The course application may start
 // the table again while it is open (a second click, a pupil in a hurry); the second copy must

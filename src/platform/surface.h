@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's drawing model on top of QPainter: a current position, a text colour, a fill
 // style and colour, a font, and the operations clear, Line, Circle, setPixel, Print, drawPicture.

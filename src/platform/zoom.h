@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The zoom of the presentation mode: a window laid out in pixels of its design, drawn `factor`
 // times as large and as sharp as the screen allows. Its child widgets take scaled places and

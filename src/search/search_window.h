@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The search window: the names of the 103 elements in alphabetical order. Choosing a name shows
 // the element in the main window's sample cell and opens its card, exactly as the pointer moving

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's own drawing: a gradient from white at the top to a light khaki, and the key
 // that explains what each label of the sample cell shows.

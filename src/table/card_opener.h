@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's one card window: created once the main window has painted its first frame
 // (or by the first request), loaded again by each request. The card of the cell that the pointer

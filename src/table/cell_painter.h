@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pictures of the 103 element cells in a colouring mode, each drawn on one hidden surface and
 // handed to its cell, so that a change of mode never draws on the visible window cell by cell.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one-page printout of the classification: the titles, the 103 cells with their frames and
 // the legend, laid out as on screen and centred on the page. The cells and the legend are drawn

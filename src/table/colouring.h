@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing of the colouring modes: an element's cell (the mark of its category and its texts) and
 // a mode's legend, as the table of colouring modes describes them.

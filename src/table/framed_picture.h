@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture areas of the main window: a white area inside a one-pixel flat black border, showing a
 // picture that fills it inside the border. The element cells add the pointer and the

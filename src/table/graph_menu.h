@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The menu of the "Graphes" button, one item for each kind of graph. Pressed with the pointer,
 // the button opens it at the pointer; from the keyboard, under the button, its first item ready

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A button in the classic graphical style: a light grey face with a raised bevel, a small picture
 // above the caption. A toggle button keeps the pressed look while its value is 1.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line of instructions on the empty end of the seventh period's row: one sentence, the
 // chemist's name in it a link to his biography.

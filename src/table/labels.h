@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Labels of the main window: plain ones made in one call, one used as a link, and one with a
 // one-pixel flat border.

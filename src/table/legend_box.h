@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The legend of the colouring mode, under the classification: its framed drawing, the label of
 // the physical states' conditions above it and the radioactivity sign inside it, where the mode

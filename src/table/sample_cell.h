@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sample cell beside the key: the element of the cell under the pointer, or reached by the
 // keyboard, large, with its number, molar mass, symbol and name where its cell has them.

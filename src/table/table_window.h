@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the periodic classification as 103 element cells coloured in one of the
 // colouring modes, the sample cell with its key, the toggles that choose the colouring mode, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The row of toggles that choose the colouring mode, one per mode of the modes table that has a
 // toggle, side by side between the search button and the graphs button. At most one is down;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the program in the presentation mode, on a 1920 × 1080 screen (1.8 times) and a
 // 1280 × 900 one (1.5 times), whether it was open before the mode began or opens in it: its size,
 // its fonts and pictures, the focus rings; and each back as designed once the mode ends.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The biography window: its text exactly as built, shown in three paragraphs, selectable and
 // copyable but not editable; the portrait; closing and opening again.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing of the card: its frame, the isotope pie and the no-isotope figure, its texts at
 // their places, and the wrapping of the description.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card on a high-density screen (run with QT_SCALE_FACTOR=2): its drawing is kept at the
 // screen's device-pixel ratio, with the same layout in logical pixels.
 

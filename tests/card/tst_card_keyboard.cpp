@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card from the keyboard: where the focus stays as the arrows move the card, and how screen
 // readers learn of each move.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card's arrows: for every element, each arrow is shown exactly when the element has that
 // neighbour in the classification, and names it in its tool-tip.
 

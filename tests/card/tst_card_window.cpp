@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card window: load and activation, the arrows, closing, placement and printing.
 
 #include "card_printout.h"

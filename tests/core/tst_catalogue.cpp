@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Consistency rules of the compiled-in catalogue, checked over every element: keys, telling
 // rows, missing values, categorical columns, ranges and formats of the composite texts, the
 // empty slots around the elements, and the shape of the descriptions.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catalogue-dump: one JSON object per element, keys in the documented order, texts that read
 // back exactly (accents, apostrophes) and numbers that read back to the stored 32-bit values.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classification's geometry: each element's period and place, and its neighbours, checked
 // against the layout of the long-form table written out independently here.
 

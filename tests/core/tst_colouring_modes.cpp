@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colouring modes' table: each element's category in each mode, and the colours of the rings
 // of the card's frame, which fade from the category's colour to white.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readers of the composite catalogue texts: isotope pairs (read the same under a French and
 // a C locale), shells with their electron counts, and the metal and radioactivity rules.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graphs' scales and the read-out of the element under the cross-hair: pixel rows of values,
 // the element nearest a column, and the line that names it with its value.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the element cells stand, and where the window goes on screens of different sizes.
 
 #include "table_layout.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph leaving the window: printed, saved as PNG, SVG or PDF, copied; and the failures that
 // leave nothing behind.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window on a screen of two device pixels per pixel: the drawing keeps the layout in
 // logical pixels and is as sharp as the screen allows.
 

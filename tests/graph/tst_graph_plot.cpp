@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing of each graph, probed pixel by pixel on the window's persistent image.
 
 #include "catalogue.h"

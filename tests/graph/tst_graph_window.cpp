@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window on the offscreen platform: its place, its frame, the cross-hair that follows
 // the pointer, and a fresh drawing at every opening.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cross-hair's lines, copied from lines drawn ahead where the painter maps pixels one to one,
 // cover exactly the pixels that a one-pixel pen through the middles of their pixels covers: in
 // every direction, at every length, whatever the dash pattern, the painter's offset and its clip.

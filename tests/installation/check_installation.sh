@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into an empty prefix and checks what a desktop finds there: the
 # program, a desktop entry that the freedesktop validator accepts and that starts that program,
 # the icon it names in every size of the hicolor theme, and AppStream metadata that appstreamcli

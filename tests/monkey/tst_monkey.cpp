@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey: a seeded, bounded stream of random pointer moves, clicks, drags, key presses and window
 // closings over whatever windows the program has open at each moment, main window, card, graphs,
 // search, biography, help, menus and message boxes alike. Modal windows are driven like the

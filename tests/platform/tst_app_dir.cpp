@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paths in the application's directory and the hand-shake file of the course application.
 
 #include "app_dir.h"

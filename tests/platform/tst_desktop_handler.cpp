@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the desktop has an application for a file, asked of xdg-mime: a stand-in for xdg-mime
 // on PATH gives each answer.
 

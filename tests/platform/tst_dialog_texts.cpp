@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's dialogs that the program opens speak French under a French locale: the printer set-up,
 // its printer properties, the choice of the PDF file and the question before overwriting one.
 //

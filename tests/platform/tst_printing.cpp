@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A printout that could not be made is said in a message, never passed off as done, and leaves no
 // file behind: a file that cannot be created, a disk that fills up while the document is written.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy per application directory: a later start asks the running copy to come to the
 // front and ends; another directory is another copy; a lock left by a copy that was killed, or a
 // copy that is ending, never blocks a start, and a copy that does not answer never hangs one.

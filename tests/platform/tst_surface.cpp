@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface, probed pixel by pixel on a white 39 × 47 image (the size of a cell).
 
 #include "fonts.h"

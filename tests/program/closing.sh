@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program as the course application starts it: copied into an application directory of
 # its own, started from elsewhere, under a virtual X display without a window manager. While it
 # runs the hand-shake file in its directory says "OUI"; a closing answered with Escape changes

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program from the keyboard alone, under a virtual X display without a window manager:
 # Tab reaches the cells after the ten buttons and Enter opens the card of the focused element,
 # which Escape closes; F11 fills the 1920 × 1080 screen with everything 1.8 times as large, the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers of the tests that drive the built program under a virtual X display, sourced by each
 # tests/program/*.sh. A test script calls `run_inside_display "$@"` at its end and defines
 # `inside_display <application directory> <working directory>`, which runs under Xvfb with the

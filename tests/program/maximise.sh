@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program under a window manager (Openbox) on a 1920 × 1080 screen: a double-click on
 # the title bar maximises the window, which enters the presentation mode (the layout 1.8 times as
 # large in the middle of the window, "Fermer" where the zoom puts it); another double-click

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One table per folder. A second start from the application directory while the table is open
 # brings the open table to the front and ends at once with status 0, without writing the
 # hand-shake file, which says "OUI" until the table is closed and "NON" afterwards. A table that

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Another local user cannot keep the pupil's table from opening, nor learn of its starts, through
 # the shared temporary folder. Run as root, the test makes a pupil and a stranger (and removes them
 # at the end). The stranger lays traps in /tmp at every name the pupil's copy could use: a folder

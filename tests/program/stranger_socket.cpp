@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another user's trap for the table: listens on a Unix-domain socket at the path given and writes
 // one line into the log file given for every connection it receives, until it is killed.
 //

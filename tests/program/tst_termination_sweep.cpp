@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A termination signal at any moment of the start, before, during or after the hand-shake file
 // says "OUI", never leaves "OUI" behind once the program has ended: the program either ends before
 // it has written anything, or ends as a closing does, with "NON" and status 0.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The X server dies under a running table (the session ends without a goodbye, a remote display
 # drops): the program ends, and the hand-shake file says "NON", not "OUI". What it left behind
 # does not keep the next start from opening.

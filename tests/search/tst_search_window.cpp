@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search window: the names in French alphabetical order, the display step reached by Enter,
 // double-click and "&Afficher", and "A&nnuler".
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A stand-in for the main window: a plain widget for the other windows to be placed against, a
 // chosen colouring mode, and cell pictures that tell the elements apart. It records what the

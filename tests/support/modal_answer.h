@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers a modal window from inside the event loop that shows it: once a window of type W is
 // the active modal widget, `answer` runs on it and must close it. answered() tells afterwards

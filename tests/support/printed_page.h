@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pages of the printouts as images, and what tells whether a drawing was printed as on screen:
 // the colours of its flat areas, and the width of the antialiased fringes of its texts.

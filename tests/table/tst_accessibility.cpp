@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technologies read of the windows, through QAccessible: the cells' names and
 // descriptions in each colouring mode and their order, the toggles' pressed state and what they
 // show, the sample cell, the commands and the link, the legend, the card's texts in reading order

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help button: the course application's help file when something opens it, the program's own
 // help window otherwise, and never an error message.
 

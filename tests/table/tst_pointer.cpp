@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointing hand over the cells, the link and the card's pictures, registered twice: on a
 // screen at ratio 1, and at ratio 2 (QT_SCALE_FACTOR=2), where clicks must still land under the
 // fingertip.

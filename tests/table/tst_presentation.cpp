@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The presentation mode on three screens, 1280 × 900, 1920 × 1080 and 1920 × 1200, where the
 // layout is drawn 1.5, 1.8 and 2 times as large: the window fills the screen, the cells stand,
 // draw and answer the pointer where the layout puts them, the card and the graph window follow,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printout of the classification, drawn on page images standing for printers of several
 // resolutions, and through a real PDF printer (with a card, for the pictures both hold).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands on the offscreen platform: a click on a cell opens the card, the
 // search window leads to a card, the biography stays beside the table, the graph menu opens a new
 // graph window for each kind, help, printing, and closing with its confirmation.

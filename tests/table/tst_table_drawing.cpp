@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's drawings probed as pixels: the background and the key of the sample cell,
 // the texts of an element cell, the atomic-radius sphere, and the drawings at a device-pixel
 // ratio of 2.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window from the keyboard: the cells as one stop of the Tab key, the arrow keys between
 // them as the classification stands, the focus ring, Enter and Space, the access keys (those two
 // buttons share move the focus between them), and the graph menu opened from the keyboard.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the offscreen platform: its start-up, the cells and their pictures in each
 // colouring mode, the toggles that choose the mode, and the sample cell under the pointer. What a
 // click on a cell opens is tested with the other commands.
