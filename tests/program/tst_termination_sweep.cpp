@@ -22,8 +22,6 @@
 #include <chrono>
 #include <csignal>
 
-using namespace tp;
-
 namespace {
 
 const QByteArray kOui = QByteArrayLiteral("\x03\x00OUI");
