@@ -42,10 +42,10 @@ void shareAccessKeys(QWidget *window)
         for (QAbstractButton *button : buttons)
             button->setShortcut(QKeySequence());
         auto *shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, window, [buttons] {
-            const auto focused = std::find(buttons.begin(), buttons.end(), QApplication::focusWidget());
-            const qsizetype next = focused == buttons.end() ? 0 : (focused - buttons.begin() + 1) % buttons.size();
-            buttons[next]->setFocus(Qt::ShortcutFocusReason);
+        QObject::connect(shortcut, &QShortcut::activated, window, [group = buttons] {
+            const auto focused = std::find(group.begin(), group.end(), QApplication::focusWidget());
+            const qsizetype next = focused == group.end() ? 0 : (focused - group.begin() + 1) % group.size();
+            group[next]->setFocus(Qt::ShortcutFocusReason);
         });
     }
 }
