@@ -153,17 +153,10 @@ bool PresentationMode::eventFilter(QObject *watched, QEvent *event)
     if (watched != &window_)
         return false;
     switch (event->type()) {
-    case QEvent::Resize:
-        fitToScreen();
-        break;
-    case QEvent::WindowStateChange:
-        followWindowState();
-        break;
-    case QEvent::ContextMenu:
-        showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    default:
-        break;
+    case QEvent::Resize: fitToScreen(); break;
+    case QEvent::WindowStateChange: followWindowState(); break;
+    case QEvent::ContextMenu: showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos()); return true;
+    default: break;
     }
     return false;
 }

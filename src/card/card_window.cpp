@@ -86,14 +86,10 @@ classification::Neighbour opposite(classification::Neighbour which)
 {
     using enum classification::Neighbour;
     switch (which) {
-    case Above:
-        return Below;
-    case Below:
-        return Above;
-    case Before:
-        return After;
-    case After:
-        break;
+    case Above: return Below;
+    case Below: return Above;
+    case Before: return After;
+    case After: break;
     }
     return Before;
 }

@@ -42,20 +42,13 @@ std::optional<int> cellReachedByKey(int z, int key)
 {
     using classification::Neighbour;
     switch (key) {
-    case Qt::Key_Left:
-        return neighbourOrSelf(z, Neighbour::Before);
-    case Qt::Key_Right:
-        return neighbourOrSelf(z, Neighbour::After);
-    case Qt::Key_Up:
-        return neighbourOrSelf(z, Neighbour::Above);
-    case Qt::Key_Down:
-        return neighbourOrSelf(z, Neighbour::Below);
-    case Qt::Key_Home:
-        return endOfRow(z, false);
-    case Qt::Key_End:
-        return endOfRow(z, true);
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: return neighbourOrSelf(z, Neighbour::Before);
+    case Qt::Key_Right: return neighbourOrSelf(z, Neighbour::After);
+    case Qt::Key_Up: return neighbourOrSelf(z, Neighbour::Above);
+    case Qt::Key_Down: return neighbourOrSelf(z, Neighbour::Below);
+    case Qt::Key_Home: return endOfRow(z, false);
+    case Qt::Key_End: return endOfRow(z, true);
+    default: return std::nullopt;
     }
 }
 

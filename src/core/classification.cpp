@@ -30,16 +30,12 @@ bool inCatalogue(int z)
 int groupInPeriod(int period, int k)
 {
     switch (period) {
-    case 1:
-        return k == 0 ? 1 : 18;
+    case 1: return k == 0 ? 1 : 18;
     case 2:
-    case 3:
-        return k < 2 ? k + 1 : k + 11; // two s-block elements, then groups 13 to 18
+    case 3: return k < 2 ? k + 1 : k + 11; // two s-block elements, then groups 13 to 18
     case 6:
-    case 7:
-        return k < 3 ? k + 1 : k - 13; // after the lanthanides, hafnium (k = 17) in group 4
-    default:
-        return k + 1;
+    case 7: return k < 3 ? k + 1 : k - 13; // after the lanthanides, hafnium (k = 17) in group 4
+    default: return k + 1;
     }
 }
 
@@ -122,14 +118,10 @@ int neighbour(int z, Neighbour which)
         return 0;
     const int p = period(z);
     switch (which) {
-    case Neighbour::Above:
-        return above(z);
-    case Neighbour::Below:
-        return below(z);
-    case Neighbour::Before:
-        return z == kPeriodStart[p - 1] ? 0 : z - 1;
-    case Neighbour::After:
-        return z == kPeriodStart[p] - 1 ? 0 : z + 1;
+    case Neighbour::Above: return above(z);
+    case Neighbour::Below: return below(z);
+    case Neighbour::Before: return z == kPeriodStart[p - 1] ? 0 : z - 1;
+    case Neighbour::After: return z == kPeriodStart[p] - 1 ? 0 : z + 1;
     }
     return 0;
 }

@@ -1,7 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 #include "colouring_modes.h"
 
 #include "numbers.h"
@@ -30,6 +26,7 @@ struct CategoryStyle {
 
 constexpr CategoryStyle kGrey{Category::None, kWhite, {195, 195, 195}, {12, 12, 12}, {}};
 
+// clang-format off
 constexpr std::array kCategoryStyles{
     CategoryStyle{Category::NonMetal, rgb(255, 150, 100), {255, 165, 135}, {0, 18, 24}, u"non-métal"},
     CategoryStyle{Category::Metal, rgb(200, 235, 255), {195, 225, 255}, {12, 6, 0}, u"métal"},
@@ -43,6 +40,7 @@ constexpr std::array kCategoryStyles{
     // Marked by the radioactivity sign: white cells, grey frames.
     CategoryStyle{Category::Radioactive, kWhite, kGrey.frameStart, kGrey.framePerSixRings, u"radioactif"},
 };
+// clang-format on
 
 constexpr const CategoryStyle &styleOf(Category category)
 {
@@ -102,16 +100,11 @@ Category radioactiveOrNot(const Element &e)
 Category family(const Element &e)
 {
     switch (e.family) {
-    case Family::Alkali:
-        return Category::Alkali;
-    case Family::AlkalineEarth:
-        return Category::AlkalineEarth;
-    case Family::Halogen:
-        return Category::Halogen;
-    case Family::NobleGas:
-        return Category::NobleGas;
-    case Family::None:
-        break;
+    case Family::Alkali: return Category::Alkali;
+    case Family::AlkalineEarth: return Category::AlkalineEarth;
+    case Family::Halogen: return Category::Halogen;
+    case Family::NobleGas: return Category::NobleGas;
+    case Family::None: break;
     }
     return Category::None;
 }
@@ -131,33 +124,25 @@ QString radiusWords(const Element &e)
     return QStringLiteral("rayon atomique %1 nm").arg(formatPicture(e.atomicRadius, u"0.000###"));
 }
 
+// clang-format off
 constexpr LegendItem kMetalsLegend[] = {
-    swatch({10, 10}, {25, 25}, Category::Metal),
-    swatch({10, 35}, {25, 50}, Category::NonMetal),
-    text({35, 10}, u"métaux"),
-    text({35, 35}, u"non métaux"),
+    swatch({10, 10}, {25, 25}, Category::Metal),  swatch({10, 35}, {25, 50}, Category::NonMetal),
+    text({35, 10}, u"métaux"),                    text({35, 35}, u"non métaux"),
 };
 constexpr LegendItem kStateLegend[] = {
-    swatch({10, 3}, {25, 18}, Category::Gas),
-    swatch({10, 22}, {25, 37}, Category::Liquid),
-    swatch({10, 41}, {25, 56}, Category::Solid),
-    text({35, 3}, u"gaz"),
-    text({35, 22}, u"liquide"),
-    text({35, 41}, u"solide"),
+    swatch({10, 3}, {25, 18}, Category::Gas),    swatch({10, 22}, {25, 37}, Category::Liquid),
+    swatch({10, 41}, {25, 56}, Category::Solid), text({35, 3}, u"gaz"),
+    text({35, 22}, u"liquide"),                  text({35, 41}, u"solide"),
 };
 constexpr LegendItem kRadioactiveLegend[] = {
     text({35, 15}, u"élément"),
     text({35, 30}, u"radioactif"),
 };
 constexpr LegendItem kFamiliesLegend[] = {
-    patch({5, 3}, {15, 13}, Category::Alkali),
-    patch({5, 18}, {15, 28}, Category::AlkalineEarth),
-    patch({5, 32}, {15, 43}, Category::Halogen),
-    patch({5, 48}, {15, 58}, Category::NobleGas),
-    text({20, 1}, u"alcalins", 8),
-    text({20, 16}, u"alcalino-terreux", 8),
-    text({20, 31}, u"halogènes", 8),
-    text({20, 46}, u"gaz nobles", 8),
+    patch({5, 3}, {15, 13}, Category::Alkali),        patch({5, 18}, {15, 28}, Category::AlkalineEarth),
+    patch({5, 32}, {15, 43}, Category::Halogen),      patch({5, 48}, {15, 58}, Category::NobleGas),
+    text({20, 1}, u"alcalins", 8),                    text({20, 16}, u"alcalino-terreux", 8),
+    text({20, 31}, u"halogènes", 8),                  text({20, 46}, u"gaz nobles", 8),
 };
 // A blue ball with its highlight, beside a scale bar of 0.1 nm (5.5 pixels).
 constexpr LegendItem kRadiusLegend[] = {
@@ -169,6 +154,7 @@ constexpr LegendItem kRadiusLegend[] = {
     text({12, 2}, u"rayon atomique"),
     text({54, 29}, u"0,1 nm"),
 };
+// clang-format on
 
 constexpr ColouringModeDescription kModes[] = {
     {.mode = ColouringMode::None,

@@ -81,14 +81,10 @@ int formulaAtomCount(int z)
     case 9:
     case 17:
     case 35:
-    case 53:
-        return 2;
-    case 15:
-        return 4;
-    case 16:
-        return 8;
-    default:
-        return 1;
+    case 53: return 2;
+    case 15: return 4;
+    case 16: return 8;
+    default: return 1;
     }
 }
 

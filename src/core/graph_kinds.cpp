@@ -1,7 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The tableau-periodique authors
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 #include "graph_kinds.h"
 
 #include "catalogue.h"
@@ -15,52 +11,22 @@ namespace graph {
 
 namespace {
 
+// clang-format off
 constexpr GraphDescription kGraphs[] = {
-    {GraphKind::Nucleons,
-     u"nucleonsGraph",
-     u"Nombre de nucléons (A)",
-     u"Nombre de nucléons (A) en fonction du numéro atomique (Z)",
-     u"Nombre de nucléons (A)",
-     {1, 240, 1},
-     {10, 240, 10},
-     2,
-     1,
-     false,
-     520},
-    {GraphKind::AtomicRadius,
-     u"atomicRadiusGraph",
-     u"Rayon atomique",
-     u"Rayon atomique en fonction du numéro atomique (Z)",
-     u"Rayon atomique (nm)",
-     {2, 300, 2},
-     {10, 300, 10},
-     3,
-     2,
-     true,
-     520},
-    {GraphKind::MeltingPoint,
-     u"meltingPointGraph",
-     u"Température de fusion",
-     u"Température de fusion en fonction du numéro atomique (Z)",
-     u"Température de fusion (°C)",
-     {-260, 4000, 20},
-     {-200, 4000, 200},
-     1,
-     10,
-     false,
-     460},
-    {GraphKind::BoilingPoint,
-     u"boilingPointGraph",
-     u"Température d'ébullition",
-     u"Température d'ébullition en fonction du numéro atomique (Z)",
-     u"Température d'ébullition (°C)",
-     {-270, 6000, 30},
-     {0, 6000, 300},
-     1,
-     15,
-     false,
-     460},
+    {GraphKind::Nucleons, u"nucleonsGraph", u"Nombre de nucléons (A)",
+     u"Nombre de nucléons (A) en fonction du numéro atomique (Z)", u"Nombre de nucléons (A)",
+     {1, 240, 1}, {10, 240, 10}, 2, 1, false, 520},
+    {GraphKind::AtomicRadius, u"atomicRadiusGraph", u"Rayon atomique",
+     u"Rayon atomique en fonction du numéro atomique (Z)", u"Rayon atomique (nm)",
+     {2, 300, 2}, {10, 300, 10}, 3, 2, true, 520},
+    {GraphKind::MeltingPoint, u"meltingPointGraph", u"Température de fusion",
+     u"Température de fusion en fonction du numéro atomique (Z)", u"Température de fusion (°C)",
+     {-260, 4000, 20}, {-200, 4000, 200}, 1, 10, false, 460},
+    {GraphKind::BoilingPoint, u"boilingPointGraph", u"Température d'ébullition",
+     u"Température d'ébullition en fonction du numéro atomique (Z)", u"Température d'ébullition (°C)",
+     {-270, 6000, 30}, {0, 6000, 300}, 1, 15, false, 460},
 };
+// clang-format on
 
 } // namespace
 
@@ -93,14 +59,10 @@ QString tickLabel(const GraphDescription &graph, int v, const QLocale &locale)
 float curveValue(GraphKind kind, const Element &element)
 {
     switch (kind) {
-    case GraphKind::AtomicRadius:
-        return element.atomicRadius;
-    case GraphKind::MeltingPoint:
-        return element.meltingPoint;
-    case GraphKind::BoilingPoint:
-        return element.boilingPoint;
-    case GraphKind::Nucleons:
-        break;
+    case GraphKind::AtomicRadius: return element.atomicRadius;
+    case GraphKind::MeltingPoint: return element.meltingPoint;
+    case GraphKind::BoilingPoint: return element.boilingPoint;
+    case GraphKind::Nucleons: break;
     }
     return 0;
 }
@@ -111,17 +73,10 @@ std::int16_t curveHeight(GraphKind kind, float p)
     // per 10 °C (melting) or per 15 °C (boiling).
     float pixels = 0.0f;
     switch (kind) {
-    case GraphKind::AtomicRadius:
-        pixels = p * 1500.0f;
-        break;
-    case GraphKind::MeltingPoint:
-        pixels = p / 10.0f;
-        break;
-    case GraphKind::BoilingPoint:
-        pixels = p / 15.0f;
-        break;
-    case GraphKind::Nucleons:
-        return 0;
+    case GraphKind::AtomicRadius: pixels = p * 1500.0f; break;
+    case GraphKind::MeltingPoint: pixels = p / 10.0f; break;
+    case GraphKind::BoilingPoint: pixels = p / 15.0f; break;
+    case GraphKind::Nucleons: return 0;
     }
     return static_cast<std::int16_t>(nearest(pixels));
 }

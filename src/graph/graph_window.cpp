@@ -301,27 +301,15 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
 {
     QPoint step;
     switch (event->key()) {
-    case Qt::Key_Left:
-        step = QPoint(-1, 0);
-        break;
-    case Qt::Key_Right:
-        step = QPoint(1, 0);
-        break;
-    case Qt::Key_Up:
-        step = QPoint(0, -1);
-        break;
-    case Qt::Key_Down:
-        step = QPoint(0, 1);
-        break;
+    case Qt::Key_Left: step = QPoint(-1, 0); break;
+    case Qt::Key_Right: step = QPoint(1, 0); break;
+    case Qt::Key_Up: step = QPoint(0, -1); break;
+    case Qt::Key_Down: step = QPoint(0, 1); break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
     case Qt::Key_Home:
-    case Qt::Key_End:
-        stepToElement(event->key());
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-        return;
+    case Qt::Key_End: stepToElement(event->key()); return;
+    default: QDialog::keyPressEvent(event); return;
     }
     // The first key shows the cross-hair in the middle; the next ones move it from wherever it
     // stands, the pointer's place included.
@@ -345,17 +333,10 @@ void GraphWindow::stepToElement(int key)
     const int fromAxis = verticalHair_.x1 - kAxisLeft; // the columns are 6 pixels apart
     int z = catalogue::kFirstZ;
     switch (key) {
-    case Qt::Key_PageDown:
-        z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ;
-        break;
-    case Qt::Key_PageUp:
-        z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ;
-        break;
-    case Qt::Key_End:
-        z = catalogue::kLastZ;
-        break;
-    default:
-        break;
+    case Qt::Key_PageDown: z = shown ? fromAxis / 6 + 1 : catalogue::kFirstZ; break;
+    case Qt::Key_PageUp: z = shown ? (fromAxis + 5) / 6 - 1 : catalogue::kLastZ; break;
+    case Qt::Key_End: z = catalogue::kLastZ; break;
+    default: break;
     }
     z = std::clamp(z, catalogue::kFirstZ, catalogue::kLastZ);
     const QPoint point = graph::pointOf(graph_, catalogue::element(z));

@@ -72,18 +72,14 @@ void drawLegendItem(Surface &legend, const LegendItem &item)
         legend.filledBox(from.x(), from.y(), to.x(), to.y(), QColor(item.fill));
         legend.box(from.x(), from.y(), to.x(), to.y(), QColor(item.outline));
         break;
-    case Kind::Patch:
-        legend.filledBox(from.x(), from.y(), to.x(), to.y(), QColor(item.fill));
-        break;
+    case Kind::Patch: legend.filledBox(from.x(), from.y(), to.x(), to.y(), QColor(item.fill)); break;
     case Kind::Disc:
         legend.fillStyle = Surface::FillStyle::Solid;
         legend.fillColor = QColor(item.fill);
         legend.circle(from.x(), from.y(), to.x(), QColor(item.outline));
         legend.fillStyle = Surface::FillStyle::Transparent;
         break;
-    case Kind::Line:
-        legend.line(from.x(), from.y(), to.x(), to.y(), QColor(item.outline));
-        break;
+    case Kind::Line: legend.line(from.x(), from.y(), to.x(), to.y(), QColor(item.outline)); break;
     case Kind::Text:
         legend.setFontSize(item.fontSize);
         printAt(legend, from.x(), from.y(), item.text.toString());
@@ -139,8 +135,7 @@ void drawCellMark(Surface &cell, const Element &element, const ColouringModeDesc
         else
             drawSphere(cell, element.atomicRadius);
         break;
-    case CellMark::None:
-        break;
+    case CellMark::None: break;
     }
 }
 

@@ -66,14 +66,10 @@ int expectedTarget(Neighbour which, int z)
     }();
     const Place place = placeOf(z);
     switch (which) {
-    case Neighbour::Above:
-        return grid.value({place.row - 1, place.column}, 0);
-    case Neighbour::Below:
-        return grid.value({place.row + 1, place.column}, 0);
-    case Neighbour::Before:
-        return z > 1 && periodOf(z - 1) == periodOf(z) ? z - 1 : 0;
-    case Neighbour::After:
-        return z < catalogue::kLastZ && periodOf(z + 1) == periodOf(z) ? z + 1 : 0;
+    case Neighbour::Above: return grid.value({place.row - 1, place.column}, 0);
+    case Neighbour::Below: return grid.value({place.row + 1, place.column}, 0);
+    case Neighbour::Before: return z > 1 && periodOf(z - 1) == periodOf(z) ? z - 1 : 0;
+    case Neighbour::After: return z < catalogue::kLastZ && periodOf(z + 1) == periodOf(z) ? z + 1 : 0;
     }
     return 0;
 }
@@ -81,14 +77,10 @@ int expectedTarget(Neighbour which, int z)
 const char *neighbourName(Neighbour which)
 {
     switch (which) {
-    case Neighbour::Above:
-        return "above";
-    case Neighbour::Below:
-        return "below";
-    case Neighbour::Before:
-        return "before";
-    case Neighbour::After:
-        return "after";
+    case Neighbour::Above: return "above";
+    case Neighbour::Below: return "below";
+    case Neighbour::Before: return "before";
+    case Neighbour::After: return "after";
     }
     return "";
 }

@@ -115,26 +115,19 @@ void AppDirTest::handshake()
 
     switch (place) {
     case Place::Missing:
-    case Place::NoRoom:
-        break;
-    case Place::Existing:
-        QVERIFY(writeFile(path, previous));
-        break;
+    case Place::NoRoom: break;
+    case Place::Existing: QVERIFY(writeFile(path, previous)); break;
     case Place::ReadOnlyDirectory:
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
         break;
-    case Place::Directory:
-        QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(kHandshakeFileName)));
-        break;
+    case Place::Directory: QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(kHandshakeFileName))); break;
     case Place::SymbolicLink:
         QVERIFY(writeFile(elsewhere, previous));
         QVERIFY(QFile::link(elsewhere, path));
         break;
-    case Place::Pipe:
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
-        break;
+    case Place::Pipe: QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0); break;
     }
 
     // A full disk, as far as this process can tell: no byte may be written to any file.
@@ -156,28 +149,16 @@ void AppDirTest::handshake()
 
     const QByteArray record = QByteArray("\x03\x00", 2) + text;
     switch (place) {
-    case Place::Missing:
-        QCOMPARE(contentsOf(path), record);
-        break;
+    case Place::Missing: QCOMPARE(contentsOf(path), record); break;
     case Place::Existing:
         // Record 1 is replaced in place; the rest of the file stays as it was.
         QCOMPARE(contentsOf(path), record + previous.mid(record.size()));
         break;
-    case Place::ReadOnlyDirectory:
-        QVERIFY(!QFile::exists(path));
-        break;
-    case Place::Directory:
-        QVERIFY(QFileInfo(path).isDir());
-        break;
-    case Place::SymbolicLink:
-        QCOMPARE(contentsOf(elsewhere), previous);
-        break;
-    case Place::Pipe:
-        QVERIFY(!QFileInfo(path).isFile());
-        break;
-    case Place::NoRoom:
-        QCOMPARE(contentsOf(path), QByteArray());
-        break;
+    case Place::ReadOnlyDirectory: QVERIFY(!QFile::exists(path)); break;
+    case Place::Directory: QVERIFY(QFileInfo(path).isDir()); break;
+    case Place::SymbolicLink: QCOMPARE(contentsOf(elsewhere), previous); break;
+    case Place::Pipe: QVERIFY(!QFileInfo(path).isFile()); break;
+    case Place::NoRoom: QCOMPARE(contentsOf(path), QByteArray()); break;
     }
 }
 

@@ -34,18 +34,12 @@ namespace {
 Qt::Key keyFor(QChar letter)
 {
     switch (letter.unicode()) {
-    case 'L':
-        return Qt::Key_Left;
-    case 'R':
-        return Qt::Key_Right;
-    case 'U':
-        return Qt::Key_Up;
-    case 'D':
-        return Qt::Key_Down;
-    case 'H':
-        return Qt::Key_Home;
-    default:
-        return Qt::Key_End;
+    case 'L': return Qt::Key_Left;
+    case 'R': return Qt::Key_Right;
+    case 'U': return Qt::Key_Up;
+    case 'D': return Qt::Key_Down;
+    case 'H': return Qt::Key_Home;
+    default: return Qt::Key_End;
     }
 }
 
