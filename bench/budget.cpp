@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-using namespace tp;
-
 namespace budget {
 namespace {
 

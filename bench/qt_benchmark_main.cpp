@@ -8,8 +8,6 @@
 
 #include <QApplication>
 
-using namespace tp;
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
