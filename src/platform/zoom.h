@@ -50,8 +50,8 @@ QPoint origin(const QWidget *window);
 // Device pixels per design pixel in what `widget` paints: its zoom times its screen's ratio.
 qreal drawingRatio(const QWidget *widget);
 
-// How many of `widget`'s own pixels a line one design pixel wide along its edge takes: the whole
-// part of the factor. Widgets laid out side by side share their edge pixels; at a factor such as
+// How many of `widget`'s own pixels a line one design pixel wide along its edge takes: the factor
+// rounded down. Widgets laid out side by side share their edge pixels; at a factor such as
 // 1.8, rounding each line's two edges would make a border one pixel wide here and two there.
 int lineWidth(const QWidget *widget);
 
