@@ -49,8 +49,6 @@ constexpr double kDescriptionWidth = 0.38;
 // Pictures painted onto the card, rendered at the resolution of the surface they go to.
 const QString kMetalPicture = QStringLiteral(":/card/metal.svg");
 constexpr QSize kMetalPictureSize{110, 24};
-// What the metals' mark reads.
-const QString kMetalWord = QStringLiteral("MÉTAL");
 
 const QString kArial = QStringLiteral("Arial");
 const QString kW = QStringLiteral("W");
@@ -462,44 +460,6 @@ void renderCardPictures(qreal devicePixelRatio)
 {
     // The metals' mark takes the machine's fonts, so it is rendered here rather than by the build.
     artwork(kMetalPicture, kMetalPictureSize, devicePixelRatio);
-}
-
-QStringList CardDrawing::readingLines() const
-{
-    struct Line {
-        QPointF start;
-        QString text;
-    };
-    QList<Line> left, right;
-    // The right column's texts start on the whole pixel of its edge.
-    const double rightEdge = std::floor(layout.rightColumn);
-    QList<Line> *column = nullptr;
-    for (const PrintedText &item : printed) {
-        if (item.follows == PrintedText::Follows::NewLine || !column) {
-            column = item.position.x() < rightEdge ? &left : &right;
-            column->append({item.position, {}});
-        } else if (item.follows == PrintedText::Follows::WrappedLine) {
-            column->last().text += QLatin1Char(' ');
-        }
-        column->last().text += item.text;
-    }
-    if (layout.showsMetalMark)
-        right.append({layout.metalMark, kMetalWord});
-    // Down each column; the state table, printed from its bottom row up, is read from the top.
-    const auto byPlace = [](const Line &a, const Line &b) {
-        return std::pair(a.start.y(), a.start.x()) < std::pair(b.start.y(), b.start.x());
-    };
-    std::stable_sort(left.begin(), left.end(), byPlace);
-    std::stable_sort(right.begin(), right.end(), byPlace);
-    QStringList lines;
-    for (const QList<Line> *side : {&left, &right}) {
-        for (const Line &line : *side) {
-            const QString words = line.text.simplified();
-            if (!words.isEmpty())
-                lines.append(words);
-        }
-    }
-    return lines;
 }
 
 } // namespace tp
