@@ -15,6 +15,7 @@
 #include "modal_answer.h"
 #include "presentation_mode.h"
 #include "program.h"
+#include "screens.h"
 #include "search_window.h"
 #include "table_window.h"
 #include "zoom.h"
@@ -34,15 +35,6 @@
 using namespace tp;
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // The size of a modal window that `open` shows, answered at once.
 template <typename W>

@@ -19,6 +19,7 @@
 #include "numbers.h"
 #include "picture_area.h"
 #include "program.h"
+#include "screens.h"
 #include "surface.h"
 #include "table_layout.h"
 #include "zoom.h"
@@ -36,15 +37,6 @@
 using namespace tp;
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // The window's pixel that shows the middle of design pixel `design`, at `factor` from `origin`.
 QPoint windowPixel(QPoint design, qreal factor, QPoint origin)
